@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace untersetzung {
+
+// Code page 437 as Unicode, the pictographs of the control range included.
+char32_t Cp437ToUnicode(std::uint8_t code);
+std::optional<std::uint8_t> UnicodeToCp437(char32_t c);
+
+void AppendUtf8(std::string& out, char32_t c);
+// A code page 437 text as UTF-8.
+std::string Cp437ToUtf8(std::string_view text);
+
+// Decodes the code point at the start of utf8 and tells how many bytes it took;
+// nullopt for a malformed sequence or an empty text.
+struct DecodedChar {
+  char32_t code_point;
+  std::size_t length;
+};
+std::optional<DecodedChar> DecodeUtf8(std::string_view utf8);
+
+}  // namespace untersetzung

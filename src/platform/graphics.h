@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/framebuffer.h"
+#include "platform/frontend.h"
+#include "platform/palette.h"
+#include "platform/trace.h"
+
+namespace untersetzung {
+
+// Start-up failures that a front end can make the display layer report.
+struct DisplayFaults {
+  bool driver = false;  // driver registration gives a negative result
+  bool font = false;    // font registration gives a negative result
+};
+
+inline constexpr int kSolidFill = 1;
+inline constexpr int kDefaultFont = 0;  // the 8 x 8 bitmap font
+inline constexpr int kSmallFont = 2;    // the stroked title font
+
+// The drawing layer: the graphics interface the screens draw through, on one
+// framebuffer of colour indices. Every call that draws is clipped to the
+// screen; both corners of rectangles and both ends of lines are included.
+class Graphics {
+ public:
+  explicit Graphics(Frontend& frontend, TraceSink* trace = nullptr, DisplayFaults faults = {});
+
+  // Graphics mode.
+  int RegisterBGIdriver();  // negative on failure
+  int RegisterBGIfont();    // negative on failure
+  void InitGraph(int driver, int mode, std::string_view path);
+  int GraphResult();  // 0 after a successful InitGraph; reading it resets it
+  void CloseGraph();
+  bool GraphicsActive() const { return active_; }
+
+  // Drawing.
+  void Bar(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Line(int x1, int y1, int x2, int y2);
+  void OutTextXY(int x, int y, std::string_view text);
+  void SetRGBPalette(int reg, int r, int g, int b);
+
+  // State and queries.
+  void SetColor(int colour) { colour_ = colour & 15; }
+  void SetFillStyle(int pattern, int colour) {
+    fill_pattern_ = pattern;
+    fill_colour_ = colour & 15;
+  }
+  void SetTextStyle(int font, int direction, int size);
+  int TextWidth(std::string_view text) const;
+  int TextHeight(std::string_view text) const;
+  int GetMaxX() const { return kScreenWidth - 1; }
+  int GetMaxY() const { return kScreenHeight - 1; }
+  int Color() const { return colour_; }
+  int FillColor() const { return fill_colour_; }
+
+  // Keyboard and text console.
+  KeyCode ReadKey();
+  void ClrScr();
+  void WriteLine(std::string_view line);
+
+  const Framebuffer& Screen() const { return screen_; }
+  const Palette& Dac() const { return palette_; }
+
+ private:
+  void RequireGraphicsMode();  // ends the run when graphics mode is not active
+  int Magnification() const { return text_size_ > 0 ? text_size_ : 1; }  // size 0 draws like size 1
+  void Trace(std::string_view line);
+  void Plot(int x, int y, int colour);
+  void FillClipped(int x1, int y1, int x2, int y2, int colour);
+  void DrawLine(int x1, int y1, int x2, int y2, int colour);
+  void DrawBitmapText(int x, int y, std::string_view text);
+  void DrawStrokeText(int x, int y, std::string_view text);
+
+  Frontend& frontend_;
+  TraceSink* trace_;
+  DisplayFaults faults_;
+  Framebuffer screen_;
+  Palette palette_;
+  bool active_ = false;
+  int graph_result_ = 0;
+  int colour_ = 15;
+  int fill_pattern_ = kSolidFill;
+  int fill_colour_ = 15;
+  int font_ = kDefaultFont;
+  int text_size_ = 1;
+};
+
+}  // namespace untersetzung

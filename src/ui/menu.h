@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/graphics.h"
+#include "ui/menu_grid.h"
+
+namespace untersetzung {
+
+// Paints the whole grid: decoration, every item, then the old, partner and
+// current cells when Column and Row are both nonzero. Reads the grid only.
+void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const MenuGrid& Grid,
+              const MenuStyle& Style);
+
+// Moves the current cell with the cursor keys until Enter or Esc, repainting
+// the cells whose marking changes. Every key read goes into LastKey;
+// QuickEscape ('j' or 'n') decides whether Esc returns before the repaint,
+// and is 'j' on return.
+void RunMenu(Graphics& graphics, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
+             const MenuStyle& Style, char& QuickEscape);
+
+}  // namespace untersetzung
