@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "app/gear_table_screen.h"
+#include "app/program_state.h"
+
 namespace untersetzung {
 namespace {
 
@@ -30,6 +33,8 @@ void RunUntersetzung(Graphics& graphics) {
   graphics.SetRGBPalette(1, 40, 40, 40);
   graphics.SetRGBPalette(7, 20, 20, 20);
   graphics.SetRGBPalette(9, 5, 5, 5);
+  ProgramState state;
+  GearTableScreen(graphics, state);
   graphics.CloseGraph();
 }
 

@@ -1,0 +1,91 @@
+#include "app/gear_table.h"
+
+#include "numbers/number_text.h"
+#include "ui/menu.h"
+
+namespace untersetzung {
+namespace {
+
+constexpr int kTableColour = 1;
+constexpr int kLabelY = 140;
+constexpr int kColumnWidth = 47;
+constexpr int kRowHeight = 30;
+
+int ColumnCentre(int pinion) { return 55 + kColumnWidth * (pinion - kFirstPinion); }
+int RowTop(int spur) { return 170 + kRowHeight * (spur - kFirstSpur); }
+
+// Half a text width in whole pixels, halves away from zero.
+int HalfWidth(const Graphics& graphics, std::string_view text) { return (graphics.TextWidth(text) + 1) / 2; }
+
+Real CaptionValue(const MenuItem& item) { return ReadReal(item.Caption).value; }
+
+}  // namespace
+
+Real GearRatio(int pinion, int spur, std::uint8_t BeltPulleyTeeth, std::uint8_t DiffPulleyTeeth) {
+  return Real::FromInteger(spur * DiffPulleyTeeth) / Real::FromInteger(pinion * BeltPulleyTeeth);
+}
+
+void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& settings, MenuGrid& grid) {
+  graphics.SetTextStyle(kDefaultFont, 0, 0);
+  graphics.SetColor(kTableColour);
+  for (int n = 0; n <= 13; ++n) graphics.Line(32 + kColumnWidth * n, kLabelY, 32 + kColumnWidth * n, 480);
+
+  const int right_edge_offset = HalfWidth(graphics, "99.99");
+  int cell = 0;
+  for (int pinion = kFirstPinion; pinion <= kLastPinion; ++pinion) {
+    state.ScratchText = WholeNumberText(static_cast<std::uint64_t>(pinion));
+    graphics.OutTextXY(ColumnCentre(pinion) - HalfWidth(graphics, state.ScratchText), kLabelY, state.ScratchText);
+    for (int spur = kFirstSpur; spur <= kLastSpur; ++spur) {
+      ++cell;
+      const Real ratio = GearRatio(pinion, spur, settings.BeltPulleyTeeth, settings.DiffPulleyTeeth);
+      state.ScratchText = TwoDecimalText(ratio);
+      const MenuItem placed{
+          static_cast<std::int16_t>(ColumnCentre(pinion) + right_edge_offset - graphics.TextWidth(state.ScratchText)),
+          static_cast<std::int16_t>(RowTop(spur)), CaptionText(state.ScratchText.view()),
+          static_cast<std::uint8_t>(pinion), static_cast<std::uint8_t>(spur)};
+
+      // Sorted insertion against the neighbours' displayed values: a cell
+      // passes only strictly smaller ones, so equal values keep the order made.
+      int row = cell;
+      while (row > 1 && ratio > CaptionValue(grid.Item(1, row - 1))) {
+        grid.Item(1, row) = grid.Item(1, row - 1);
+        --row;
+      }
+      grid.Item(1, row) = placed;
+
+      state.ScratchText = WholeNumberText(static_cast<std::uint64_t>(spur));
+      graphics.OutTextXY(10, RowTop(spur), state.ScratchText);
+      graphics.Line(5, RowTop(spur) - 12, 635, RowTop(spur) - 12);
+    }
+  }
+}
+
+void RunGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
+                  std::uint8_t& TableColumn, std::uint8_t& TableRow) {
+  MenuStyle style;
+  style.ColumnCount = 1;
+  style.RowCount = kGearTableRows;
+  style.PanelColor = 0;
+  style.FrameColor = 0;
+  style.ItemShadow = kNo;
+  style.MarginX = 1;
+  style.MarginY = 3;
+  style.HighlightFill = 1;
+  style.HighlightText = 0;
+  style.ItemFill = 0;
+  style.ItemText = 15;
+  style.FirstLetterColor = 16;
+  style.OldColumn = TableColumn;
+  style.OldRow = TableRow;
+  style.BarMode = 0;
+  style.OldFill = 7;
+  style.OldText = 15;
+  style.PartnerOffset = IsYes(settings.TwoSpeed) ? settings.ToothDifference : 0;
+
+  DrawMenu(graphics, TableColumn, TableRow, grid, style);
+  char quick_escape = kYes;
+  RunMenu(graphics, state.LastKey, TableColumn, TableRow, grid, style, quick_escape);
+  state.SelectedRatio = CaptionValue(grid.Item(1, TableRow));
+}
+
+}  // namespace untersetzung

@@ -1,0 +1,157 @@
+#include "app/gear_table_screen.h"
+
+#include <span>
+
+#include "app/drive_train.h"
+#include "app/gear_table.h"
+#include "app/menu_items.h"
+#include "app/tire_adjust_screen.h"
+#include "numbers/number_text.h"
+#include "platform/key_codes.h"
+#include "ui/menu.h"
+#include "ui/number_entry.h"
+
+namespace untersetzung {
+namespace {
+
+constexpr MenuEntry kSettingsItems[] = {
+    {1, 1, 50, 50, "2-G\x84nge           "}, {1, 2, 50, 75, "2-G\x84nge Z\x84hnediff."},
+    {1, 3, 50, 100, "Anpassung Reifendurchmesser"}, {2, 1, 400, 50, "Riemenrad    "},
+    {2, 2, 400, 75, "Diffriemenrad"}, {2, 3, 400, 100, "Auswahl oder [ESC] EXIT"},
+};
+
+struct Cell {
+  std::uint8_t column, row;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+constexpr Cell kTwoSpeedItem{1, 1}, kToothDifferenceItem{1, 2}, kTireItem{1, 3};
+constexpr Cell kBeltPulleyItem{2, 1}, kDiffPulleyItem{2, 2}, kExitItem{2, 3};
+
+struct LegendEntry {
+  int box_x;
+  int colour;
+  int text_x;
+  std::string_view text;
+};
+constexpr LegendEntry kTwoSpeedLegend[] = {
+    {40, 1, 65, "= Neuer zweiter Gang"}, {250, 9, 275, "= Alter zweiter Gang"}, {460, 7, 485, "= Erster Gang"}};
+constexpr LegendEntry kOneSpeedLegend[] = {{140, 1, 165, "= Neue Untersetzung"}, {350, 7, 375, "= Alte Untersetzung"}};
+
+class MainScreen {
+ public:
+  MainScreen(Graphics& graphics, ProgramState& state) : g_(graphics), state_(state) {}
+
+  void Run() {
+    do {
+      DrawPass();
+      BuildGearTable(g_, state_, settings_, grid_);
+      stay_on_screen_ = kYes;
+      RunGearTable(g_, state_, settings_, grid_, table_column_, table_row_);
+      SettingsLoop();
+    } while (IsYes(stay_on_screen_));
+  }
+
+ private:
+  void DrawPass() {
+    g_.SetFillStyle(kSolidFill, 0);
+    g_.Bar(0, 0, g_.GetMaxX(), g_.GetMaxY());
+    DrawTwoSpeedValue();
+    for (const LegendEntry& e : IsYes(settings_.TwoSpeed) ? std::span<const LegendEntry>(kTwoSpeedLegend)
+                                                          : std::span<const LegendEntry>(kOneSpeedLegend)) {
+      g_.SetFillStyle(kSolidFill, e.colour);
+      g_.Bar(e.box_x, 120, e.box_x + 20, 130);
+      g_.SetColor(15);
+      g_.OutTextXY(e.text_x, 122, e.text);
+    }
+    DrawTeeth(210, 75, settings_.ToothDifference);
+
+    g_.SetTextStyle(kSmallFont, 0, 7);
+    g_.SetColor(9);
+    g_.OutTextXY(156, 13, "Untersetzungstabelle");
+    g_.SetColor(15);
+    g_.OutTextXY(155, 12, "Untersetzungstabelle");
+    g_.SetTextStyle(kDefaultFont, 0, 0);
+    g_.SetColor(15);
+    g_.OutTextXY(400, 25, "von Kalvenstruup");
+
+    // The settings show without a current item while the table is in use.
+    WriteSettingsItems();
+    MenuItem& hidden = grid_.Item(1, 0);
+    hidden.X = 1;
+    hidden.Y = 1;
+    hidden.Caption.Clear();
+    DrawMenu(g_, 0, 0, grid_, settings_style_);
+
+    DrawTeeth(530, 50, settings_.BeltPulleyTeeth);
+    DrawTeeth(530, 75, settings_.DiffPulleyTeeth);
+  }
+
+  void DrawTwoSpeedValue() {
+    g_.SetFillStyle(kSolidFill, 0);
+    g_.Bar(210, 50, 250, 60);
+    g_.SetColor(15);
+    g_.OutTextXY(210, 50, IsYes(settings_.TwoSpeed) ? "ja" : "nein");
+  }
+
+  void DrawTeeth(int x, int y, std::uint8_t teeth) {
+    state_.ScratchText = WholeNumberText(teeth);
+    state_.ScratchText.Append(" Z\x84hne");
+    g_.SetColor(15);
+    g_.OutTextXY(x, y, state_.ScratchText);
+  }
+
+  // The table shares the grid and overwrites some of these slots.
+  void WriteSettingsItems() { WriteMenuItems(grid_, kSettingsItems); }
+
+  void SettingsLoop() {
+    Cell current = kExitItem;
+    WriteSettingsItems();
+    char quick_escape = kNo;
+    DrawMenu(g_, current.column, current.row, grid_, settings_style_);
+    do {
+      RunMenu(g_, state_.LastKey, current.column, current.row, grid_, settings_style_, quick_escape);
+      // Enter and Esc both act on the item, except that Esc on the exit item leaves.
+      if (current == kTwoSpeedItem) {
+        settings_.TwoSpeed = IsYes(settings_.TwoSpeed) ? kNo : kYes;
+        DrawTwoSpeedValue();
+      }
+      if (current == kToothDifferenceItem) ReadByteValue(g_, state_.LastKey, 210, 75, 1, settings_.ToothDifference, kNo);
+      if (current == kBeltPulleyItem) ReadBeltPulley();
+      if (current == kDiffPulleyItem) ReadByteValue(g_, state_.LastKey, 530, 75, 2, settings_.DiffPulleyTeeth, kNo);
+      if (current == kExitItem && state_.LastKey == kKeyEsc) stay_on_screen_ = kNo;
+      if (current == kTireItem) {
+        TireAdjustScreen(g_, state_);
+        current = kExitItem;
+      }
+    } while (current != kExitItem);
+  }
+
+  // A belt pulley without teeth would leave every ratio without a value, so
+  // the field opens again until it holds at least one tooth.
+  void ReadBeltPulley() {
+    do {
+      ReadByteValue(g_, state_.LastKey, 530, 50, 2, settings_.BeltPulleyTeeth, kNo);
+    } while (settings_.BeltPulleyTeeth == 0);
+  }
+
+  Graphics& g_;
+  ProgramState& state_;
+  DriveTrain settings_;
+  MenuGrid grid_;
+  const MenuStyle settings_style_ = [] {
+    MenuStyle style = ScreenMenuStyle(2, 3);
+    style.OldFill = 7;
+    style.OldText = 15;
+    return style;
+  }();
+  std::uint8_t table_column_ = 1, table_row_ = 75;
+  char stay_on_screen_ = kYes;
+};
+
+}  // namespace
+
+void GearTableScreen(Graphics& graphics, ProgramState& state) {
+  MainScreen(graphics, state).Run();
+}
+
+}  // namespace untersetzung

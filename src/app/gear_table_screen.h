@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/program_state.h"
+#include "platform/graphics.h"
+
+namespace untersetzung {
+
+// The main screen: settings, legend and the gear table, pass after pass,
+// until the user presses Esc on "Auswahl oder [ESC] EXIT".
+void GearTableScreen(Graphics& graphics, ProgramState& state);
+
+}  // namespace untersetzung
