@@ -1,0 +1,142 @@
+#include <cstdint>
+
+#include "ui/menu.h"
+#include "ui/menu_paint.h"
+
+namespace untersetzung {
+namespace {
+
+constexpr int kNoShadow = -1;
+constexpr int kBarModeLetterColor = 14;  // yellow first letters on the bar
+constexpr int kFirstLetterOff = 16;      // first-letter colours from here on draw nothing
+
+struct RoleColors {
+  int shadow;  // kNoShadow: the role paints no shadow
+  int box;
+  int caption;
+};
+
+RoleColors ColorsOf(ItemRole role, const MenuStyle& style) {
+  switch (role) {
+    case ItemRole::Unmarked:
+      return {kShadowColor, style.ItemFill, style.ItemText};
+    case ItemRole::Old:
+      return {kNoShadow, style.OldFill, style.OldText};
+    case ItemRole::Partner:
+      return {style.PanelColor, kShadowColor, style.HighlightText};
+    case ItemRole::Current:
+      break;
+  }
+  return {kNoShadow, style.HighlightFill, style.HighlightText};
+}
+
+// The item box moved 2 pixels right and 3 down.
+void FillShadowArea(Graphics& graphics, const MenuItem& item, const MenuStyle& style, int color) {
+  const int w = graphics.TextWidth(item.Caption);
+  const int t = graphics.TextHeight(item.Caption);
+  graphics.SetFillStyle(kSolidFill, color);
+  graphics.Bar(item.X - style.MarginX + 2, item.Y - style.MarginY + 3, item.X + w + style.MarginX + 2,
+               item.Y + t + style.MarginY + 3);
+}
+
+// Half of a text height, halves rounded away from zero.
+int HalfHeight(int height) { return height >= 0 ? (height + 1) / 2 : -((1 - height) / 2); }
+
+template <typename Visit>
+void ForEachShownItem(const MenuGrid& grid, const MenuStyle& style, Visit visit) {
+  for (int column = 1; column <= style.ColumnCount; ++column) {
+    for (int row = 1; row <= style.RowCount; ++row) visit(grid.Item(column, row));
+  }
+}
+
+void DrawFirstLetter(Graphics& graphics, const MenuItem& item, int color) {
+  graphics.SetColor(color);
+  graphics.OutTextXY(item.X, item.Y, FirstLetter(item.Caption));
+}
+
+}  // namespace
+
+void PaintItem(Graphics& graphics, const MenuItem& item, const MenuStyle& style, ItemRole role) {
+  const RoleColors colors = ColorsOf(role, style);
+  if (IsYes(style.ItemShadow) && colors.shadow != kNoShadow) FillShadowArea(graphics, item, style, colors.shadow);
+  const int w = graphics.TextWidth(item.Caption);
+  const int t = graphics.TextHeight(item.Caption);
+  graphics.SetFillStyle(kSolidFill, colors.box);
+  graphics.Bar(item.X - style.MarginX, item.Y - style.MarginY, item.X + w + style.MarginX, item.Y + t + style.MarginY);
+  graphics.SetColor(colors.caption);
+  graphics.OutTextXY(item.X, item.Y, item.Caption);
+  if (style.FirstLetterColor < kFirstLetterOff) DrawFirstLetter(graphics, item, style.FirstLetterColor);
+}
+
+void CoverItemShadow(Graphics& graphics, const MenuItem& item, const MenuStyle& style) {
+  FillShadowArea(graphics, item, style, style.PanelColor);
+}
+
+void PaintOldCell(Graphics& graphics, const MenuGrid& grid, const MenuStyle& style, std::uint8_t column,
+                  std::uint8_t row) {
+  if (HasOldCell(style) && (style.OldColumn != column || style.OldRow != row)) {
+    PaintItem(graphics, grid.Item(style.OldColumn, style.OldRow), style, ItemRole::Old);
+  }
+}
+
+void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const MenuGrid& Grid,
+              const MenuStyle& Style) {
+  // The decoration is sized from the top-left item and the bottom-right one;
+  // the latter is looked up only when decoration or the bar asks for it.
+  const MenuItem& first = Grid.Item(1, 1);
+  const auto last = [&]() -> const MenuItem& { return Grid.Item(Style.ColumnCount, Style.RowCount); };
+  const int h = graphics.TextHeight(first.Caption);
+
+  // The widest caption is kept in one byte, as the decoration always measured it.
+  std::uint8_t widest = 0;
+  ForEachShownItem(Grid, Style, [&](const MenuItem& item) {
+    const int width = graphics.TextWidth(item.Caption);
+    if (widest < width) widest = static_cast<std::uint8_t>(width);
+  });
+
+  const auto drop_shadow = [&] {
+    graphics.SetFillStyle(kSolidFill, kShadowColor);
+    graphics.Bar(first.X - h - 3, first.Y - h - 3, last().X + widest + h + 17, last().Y + 2 * h + 17);
+  };
+  if (IsYes(Style.PanelShadow)) drop_shadow();
+  if (IsYes(Style.Panel)) {
+    graphics.SetFillStyle(kSolidFill, Style.PanelColor);
+    graphics.Bar(first.X - h - 10, first.Y - h - 10, last().X + widest + h + 10, last().Y + 2 * h + 10);
+  }
+  if (IsYes(Style.Frame)) {
+    graphics.SetColor(Style.FrameColor);
+    graphics.Rectangle(first.X - h - 5, first.Y - h - 5, last().X + widest + h + 5, last().Y + 2 * h + 5);
+  }
+
+  if (Style.BarMode == 1) {
+    // Plain captions on one tight bar, painted over panel and outline.
+    if (IsYes(Style.PanelShadow)) drop_shadow();
+    const MenuItem& end = last();
+    const int h1 = HalfHeight(h);
+    const int h2 = HalfHeight(graphics.TextHeight(end.Caption));
+    graphics.SetFillStyle(kSolidFill, Style.PanelColor);
+    graphics.Bar(first.X - h1 - 8, first.Y - h1, end.X + graphics.TextWidth(end.Caption) + h2 + 8,
+                 end.Y + graphics.TextHeight(end.Caption) + h2);
+    ForEachShownItem(Grid, Style, [&](const MenuItem& item) {
+      graphics.SetColor(Style.ItemText);
+      graphics.OutTextXY(item.X, item.Y, item.Caption);
+      DrawFirstLetter(graphics, item, kBarModeLetterColor);
+    });
+  } else {
+    ForEachShownItem(Grid, Style, [&](const MenuItem& item) { PaintItem(graphics, item, Style, ItemRole::Unmarked); });
+  }
+
+  if (Column == 0 || Row == 0) return;
+  const MenuItem& current = Grid.Item(Column, Row);
+  if (IsYes(Style.ItemShadow)) CoverItemShadow(graphics, current, Style);
+  PaintOldCell(graphics, Grid, Style, Column, Row);
+  if (Style.PartnerOffset > 0) {
+    const int partner = PartnerRow(Grid, current, Style.PartnerOffset);
+    PaintOldCell(graphics, Grid, Style, Column, Row);
+    if (partner < kFirstUnmarkedPartnerRow) PaintItem(graphics, Grid.Item(1, partner), Style, ItemRole::Partner);
+  }
+  PaintItem(graphics, current, Style, ItemRole::Current);
+  if (Style.BarMode == 1) DrawFirstLetter(graphics, current, kBarModeLetterColor);
+}
+
+}  // namespace untersetzung
