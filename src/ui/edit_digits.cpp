@@ -1,0 +1,94 @@
+#include "platform/key_codes.h"
+#include "ui/number_entry.h"
+
+namespace untersetzung {
+
+namespace {
+
+constexpr int kOpenFieldColour = 7;
+constexpr int kErasedFieldColour = 0;
+constexpr int kTextColour = 15;
+
+bool IsDigit(KeyCode key) { return key >= '0' && key <= '9'; }
+
+// The field's box and place cells, measured in the text style of the call.
+class DigitField {
+ public:
+  DigitField(Graphics& graphics, int x, int y, int places) : graphics_(graphics), x_(x), y_(y) {
+    Text measure;
+    for (int i = 0; i < places; ++i) measure.Append(' ');
+    box_width_ = graphics.TextWidth(measure);
+    box_height_ = graphics.TextHeight(measure);
+    cell_width_ = graphics.TextWidth(" ");
+    cell_height_ = graphics.TextHeight(" ");
+  }
+
+  void FillBox(int colour) {
+    graphics_.SetFillStyle(kSolidFill, colour);
+    graphics_.Bar(x_ - 2, y_ - 3, x_ + box_width_, y_ + box_height_ + 1);
+  }
+  // The last column of the cell stays free, so neighbouring underlines do not touch.
+  void Underline(int place) {
+    graphics_.Line(x_ + cell_width_ * (place - 1), y_ + cell_height_, x_ + cell_width_ * place - 2, y_ + cell_height_);
+  }
+  void Show(const Text& text) { graphics_.OutTextXY(x_, y_, text); }
+
+ private:
+  Graphics& graphics_;
+  int x_;
+  int y_;
+  int box_width_;
+  int box_height_;
+  int cell_width_;
+  int cell_height_;
+};
+
+}  // namespace
+
+void EditDigits(Graphics& graphics, KeyCode& LastKey, int x, int y, int N, Text& text) {
+  DigitField field(graphics, x, y, N);
+  field.FillBox(kOpenFieldColour);
+  graphics.SetColor(kTextColour);
+  field.Show(text);
+
+  int nextPlace = 1;
+  bool firstDigit = true;  // the caller's text is still there and the first digit replaces it
+  do {
+    LastKey = graphics.ReadKey();
+    graphics.SetColor(kTextColour);
+    if (LastKey == 0) {
+      // A key without a character: its scan code follows and is all that is kept.
+      LastKey = graphics.ReadKey();
+      continue;
+    }
+    if (IsDigit(LastKey) && firstDigit) {
+      text.Clear();
+      firstDigit = false;
+    }
+    if (LastKey != kKeyBackspace && static_cast<int>(text.size()) >= N) continue;
+
+    field.FillBox(kErasedFieldColour);
+    if (IsDigit(LastKey)) {
+      field.Underline(nextPlace < N ? nextPlace + 1 : N);
+      ++nextPlace;
+      text.Append(static_cast<char>(LastKey));
+    } else if (LastKey == kKeyBackspace) {
+      if (nextPlace > 1) {
+        field.Underline(nextPlace - 1);
+        --nextPlace;
+        text.Truncate(static_cast<std::size_t>(nextPlace - 1));
+      } else {
+        field.Underline(1);
+        text.Clear();
+      }
+    }
+    field.Show(text);
+  } while (LastKey != kKeyEnter);
+
+  while (!text.empty() && static_cast<int>(text.size()) < N) text.Prepend(' ');
+  field.FillBox(kErasedFieldColour);
+  graphics.SetColor(kTextColour);
+  field.Show(text);
+}
+
+}  // namespace untersetzung

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "number_entry_fixture.h"
+#include "ui/number_entry.h"
+
+namespace untersetzung::testing {
+namespace {
+
+using EditDigitsTest = NumberEntryTest;
+
+TEST_F(EditDigitsTest, TwoPlaceFieldDrawsBoxUnderlinesAndText) {
+  Start({'5', '3', kKeyBackspace, kKeyBackspace, kKeyEnter});
+  Text text(" 7");
+  EditDigits(g(), LastKey, 400, 150, 2, text);
+
+  const std::vector<std::string> expected = {
+      "Bar 398 147 416 159 7",
+      "OutTextXY 400 150 15 0 0 \" 7\"",
+      "ReadKey 53",
+      "Bar 398 147 416 159 0",
+      "Line 408 158 414 158 15",
+      "OutTextXY 400 150 15 0 0 \"5\"",
+      "ReadKey 51",
+      "Bar 398 147 416 159 0",
+      "Line 408 158 414 158 15",
+      "OutTextXY 400 150 15 0 0 \"53\"",
+      "ReadKey 8",
+      "Bar 398 147 416 159 0",
+      "Line 408 158 414 158 15",
+      "OutTextXY 400 150 15 0 0 \"5\"",
+      "ReadKey 8",
+      "Bar 398 147 416 159 0",
+      "Line 400 158 406 158 15",
+      "OutTextXY 400 150 15 0 0 \"\"",
+      "ReadKey 13",
+      "Bar 398 147 416 159 0",
+      "OutTextXY 400 150 15 0 0 \"\"",
+      "Bar 398 147 416 159 0",
+      "OutTextXY 400 150 15 0 0 \"\"",
+  };
+  EXPECT_EQ(Calls(), expected);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(LastKey, kKeyEnter);
+  EXPECT_EQ(g().Color(), 15);
+  EXPECT_EQ(g().FillColor(), 0);
+}
+
+struct EditCase {
+  const char* name;
+  FieldTrace field;
+  std::string text;
+  std::vector<KeyCode> keys;
+  std::string result;
+  std::vector<std::string> afterOpening;  // every call once the box and the caller's text are drawn
+
+  friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EditDigitsCases : public EditDigitsTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditDigitsCases, EditsAndRedrawsExactly) {
+  const EditCase& c = GetParam();
+  Start(c.keys);
+  Text text(c.text);
+  EditDigits(g(), LastKey, c.field.x, c.field.y, c.field.n, text);
+
+  std::vector<std::string> expected = {c.field.Opened(), c.field.Shows(c.text)};
+  expected.insert(expected.end(), c.afterOpening.begin(), c.afterOpening.end());
+  EXPECT_EQ(Calls(), expected);
+  EXPECT_EQ(text, c.result);
+  EXPECT_EQ(LastKey, kKeyEnter);
+}
+
+// Fields of one, two and three places.
+constexpr FieldTrace f1{400, 150, 1};
+constexpr FieldTrace f2{400, 150, 2};
+constexpr FieldTrace f3{210, 75, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditDigitsCases,
+    ::testing::Values(
+        EditCase{"EnterFirstOnFullText", f2, " 7", {kKeyEnter}, " 7",
+                 {Key(13), f2.Erased(), f2.Shows(" 7")}},
+        EditCase{"EnterFirstPadsShortText", f2, "7", {kKeyEnter}, " 7",
+                 {Key(13), f2.Erased(), f2.Shows("7"), f2.Erased(), f2.Shows(" 7")}},
+        EditCase{"EnterFirstKeepsEmptyText", f2, "", {kKeyEnter}, "",
+                 {Key(13), f2.Erased(), f2.Shows(""), f2.Erased(), f2.Shows("")}},
+        EditCase{"DigitFirstReplacesText", f2, " 7", {'4', kKeyEnter}, " 4",
+                 {Key('4'), f2.Erased(), f2.Underline(2), f2.Shows("4"), Key(13), f2.Erased(), f2.Shows("4"),
+                  f2.Erased(), f2.Shows(" 4")}},
+        EditCase{"BackspaceFirstEmpties", f2, " 7", {kKeyBackspace, kKeyEnter}, "",
+                 {Key(8), f2.Erased(), f2.Underline(1), f2.Shows(""), Key(13), f2.Erased(), f2.Shows(""),
+                  f2.Erased(), f2.Shows("")}},
+        EditCase{"DigitBeyondFullFieldIgnored", f2, " 7", {'1', '2', '3', kKeyBackspace, kKeyEnter}, " 1",
+                 {Key('1'), f2.Erased(), f2.Underline(2), f2.Shows("1"), Key('2'), f2.Erased(), f2.Underline(2),
+                  f2.Shows("12"), Key('3'), Key(8), f2.Erased(), f2.Underline(2), f2.Shows("1"), Key(13),
+                  f2.Erased(), f2.Shows("1"), f2.Erased(), f2.Shows(" 1")}},
+        EditCase{"ThreePlacesUnderlineTheNextPlace", f3, "  7", {'1', '2', '3', kKeyBackspace, kKeyEnter}, " 12",
+                 {Key('1'), f3.Erased(), f3.Underline(2), f3.Shows("1"), Key('2'), f3.Erased(), f3.Underline(3),
+                  f3.Shows("12"), Key('3'), f3.Erased(), f3.Underline(3), f3.Shows("123"), Key(8), f3.Erased(),
+                  f3.Underline(3), f3.Shows("12"), Key(13), f3.Erased(), f3.Shows("12"), f3.Erased(),
+                  f3.Shows(" 12")}},
+        EditCase{"OnePlaceDigitFillsField", f1, "3", {'5', kKeyEnter}, "5",
+                 {Key('5'), f1.Erased(), f1.Underline(1), f1.Shows("5"), Key(13), f1.Erased(), f1.Shows("5")}},
+        EditCase{"OnePlaceBackspaceEmpties", f1, "3", {'5', kKeyBackspace, kKeyEnter}, "",
+                 {Key('5'), f1.Erased(), f1.Underline(1), f1.Shows("5"), Key(8), f1.Erased(), f1.Underline(1),
+                  f1.Shows(""), Key(13), f1.Erased(), f1.Shows(""), f1.Erased(), f1.Shows("")}},
+        EditCase{"LongCallerTextKeptOnEnter", f2, "150", {kKeyEnter}, "150",
+                 {Key(13), f2.Erased(), f2.Shows("150")}},
+        EditCase{"LongCallerTextReplacedByDigit", f2, "150", {'4', kKeyEnter}, " 4",
+                 {Key('4'), f2.Erased(), f2.Underline(2), f2.Shows("4"), Key(13), f2.Erased(), f2.Shows("4"),
+                  f2.Erased(), f2.Shows(" 4")}},
+        EditCase{"LongCallerTextEmptiedByBackspace", f2, "150", {kKeyBackspace, kKeyEnter}, "",
+                 {Key(8), f2.Erased(), f2.Underline(1), f2.Shows(""), Key(13), f2.Erased(), f2.Shows(""),
+                  f2.Erased(), f2.Shows("")}},
+        EditCase{"LetterAndEscOnNonFullFieldEraseUnderline", f2, " 7", {'4', 'a', kKeyEsc, kKeyEnter}, " 4",
+                 {Key('4'), f2.Erased(), f2.Underline(2), f2.Shows("4"), Key('a'), f2.Erased(), f2.Shows("4"),
+                  Key(27), f2.Erased(), f2.Shows("4"), Key(13), f2.Erased(), f2.Shows("4"), f2.Erased(),
+                  f2.Shows(" 4")}},
+        EditCase{"LetterAndEscOnFullFieldChangeNothing", f2, " 7", {'a', kKeyEsc, kKeyEnter}, " 7",
+                 {Key('a'), Key(27), Key(13), f2.Erased(), f2.Shows(" 7")}},
+        EditCase{"CursorKeyChangesNothing", f2, "7", {0, kScanUp, '5', kKeyEnter}, " 5",
+                 {Key(0), Key(72), Key('5'), f2.Erased(), f2.Underline(2), f2.Shows("5"), Key(13), f2.Erased(),
+                  f2.Shows("5"), f2.Erased(), f2.Shows(" 5")}},
+        // Only LastKey decides when the loop ends, so a second code of 13 ends it as Enter does.
+        EditCase{"SecondCodeThirteenEndsEntry", f2, "7", {0, kKeyEnter}, " 7",
+                 {Key(0), Key(13), f2.Erased(), f2.Shows(" 7")}}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+
+TEST_F(EditDigitsTest, CursorKeyLeavesItsSecondCodeInLastKey) {
+  Start({0, kScanDown});
+  Text text(" 7");
+  EXPECT_THROW(EditDigits(g(), LastKey, 400, 150, 2, text), ProgramEnd);  // waiting for the next key
+  EXPECT_EQ(LastKey, kScanDown);
+  EXPECT_EQ(text, " 7");
+  const std::vector<std::string> expected = {f2.Opened(), f2.Shows(" 7"), Key(0), Key(80)};
+  EXPECT_EQ(Calls(), expected);
+}
+
+}  // namespace
+}  // namespace untersetzung::testing

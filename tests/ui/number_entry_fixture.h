@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "support/graphics_fixture.h"
+
+namespace untersetzung::testing {
+
+// Number entry always runs in the 8 x 8 font, which makes every place 8 pixels wide.
+class NumberEntryTest : public GraphicsFixture {
+ protected:
+  void Start(std::vector<KeyCode> keys) {
+    StartGraphics(std::move(keys));
+    g().SetTextStyle(kDefaultFont, 0, 0);
+  }
+  KeyCode LastKey = 0;
+};
+
+inline std::string Traced(std::string_view name, std::vector<int> numbers) {
+  std::string line(name);
+  for (int n : numbers) line += " " + std::to_string(n);
+  return line;
+}
+
+inline std::string Key(int code) { return Traced("ReadKey", {code}); }
+
+// The trace lines of an N-place field at (x, y).
+struct FieldTrace {
+  int x;
+  int y;
+  int n;
+
+  std::string Box(int colour) const { return Traced("Bar", {x - 2, y - 3, x + 8 * n, y + 9, colour}); }
+  std::string Opened() const { return Box(7); }
+  std::string Erased() const { return Box(0); }
+  std::string Underline(int place) const {
+    return Traced("Line", {x + 8 * place - 8, y + 8, x + 8 * place - 2, y + 8, 15});
+  }
+  std::string Shows(std::string_view text) const {
+    return Traced("OutTextXY", {x, y, 15, 0, 0}) + " \"" + std::string(text) + "\"";
+  }
+};
+
+}  // namespace untersetzung::testing
