@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "number_entry_fixture.h"
+#include "ui/number_entry.h"
+
+namespace untersetzung::testing {
+namespace {
+
+using ReadByteValueTest = NumberEntryTest;
+
+const std::string kWarning = "OutTextXY 200 200 15 0 0 \"Achtung bitte nur Zahlen von 0 bis 255 eingeben\"";
+const std::string kBand = "Bar 200 200 639 208 7";
+
+constexpr FieldTrace f2{400, 150, 2};
+constexpr FieldTrace f3{400, 150, 3};
+
+struct ByteCase {
+  const char* name;
+  FieldTrace field;
+  std::uint8_t value;
+  char leadingZeros;
+  std::vector<KeyCode> keys;
+  std::uint8_t result;
+  std::vector<std::string> calls;
+
+  friend void PrintTo(const ByteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadByteValueCases : public ReadByteValueTest, public ::testing::WithParamInterface<ByteCase> {};
+
+TEST_P(ReadByteValueCases, ShowsEditsAndStores) {
+  const ByteCase& c = GetParam();
+  Start(c.keys);
+  std::uint8_t value = c.value;
+  ReadByteValue(g(), LastKey, c.field.x, c.field.y, static_cast<std::uint8_t>(c.field.n), value, c.leadingZeros);
+  EXPECT_EQ(Calls(), c.calls);
+  EXPECT_EQ(value, c.result);
+  EXPECT_EQ(LastKey, kKeyEnter);
+  EXPECT_EQ(g().Color(), 15);
+  EXPECT_EQ(g().FillColor(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, ReadByteValueCases,
+    ::testing::Values(
+        ByteCase{"BlanksFillTheField", f2, 7, 'n', {kKeyEnter}, 7,
+                 {f2.Opened(), f2.Shows(" 7"), Key(13), f2.Erased(), f2.Shows(" 7")}},
+        ByteCase{"ZerosFillTheField", f2, 7, 'j', {kKeyEnter}, 7,
+                 {f2.Opened(), f2.Shows("07"), Key(13), f2.Erased(), f2.Shows("07")}},
+        ByteCase{"OtherLetterFillsNothing", f2, 7, 'x', {kKeyEnter}, 7,
+                 {f2.Opened(), f2.Shows("7"), Key(13), f2.Erased(), f2.Shows("7"), f2.Erased(), f2.Shows(" 7")}},
+        ByteCase{"TypedDigitStored", f2, 7, 'n', {'5', kKeyEnter}, 5,
+                 {f2.Opened(), f2.Shows(" 7"), Key('5'), f2.Erased(), f2.Underline(2), f2.Shows("5"), Key(13),
+                  f2.Erased(), f2.Shows("5"), f2.Erased(), f2.Shows(" 5")}},
+        ByteCase{"ValueWiderThanFieldKept", f2, 150, 'j', {kKeyEnter}, 150,
+                 {f2.Opened(), f2.Shows("150"), Key(13), f2.Erased(), f2.Shows("150")}},
+        ByteCase{"EmptiedFieldOpensAgainUnchanged", f2, 42, 'n', {kKeyBackspace, kKeyEnter, kKeyEnter}, 42,
+                 {f2.Opened(), f2.Shows("42"), Key(8), f2.Erased(), f2.Underline(1), f2.Shows(""), Key(13),
+                  f2.Erased(), f2.Shows(""), f2.Erased(), f2.Shows(""), f2.Opened(), f2.Shows("42"), Key(13),
+                  f2.Erased(), f2.Shows("42")}},
+        ByteCase{"SingleDigitInThreePlaces", f3, 0, 'n', {'7', kKeyEnter}, 7,
+                 {f3.Opened(), f3.Shows("  0"), Key('7'), f3.Erased(), f3.Underline(2), f3.Shows("7"), Key(13),
+                  f3.Erased(), f3.Shows("7"), f3.Erased(), f3.Shows("  7")}},
+        ByteCase{"TooLargeWarnsAndOpensAgainAtZero", f3, 7, 'n',
+                 {'3', '0', '0', kKeyEnter, ' ', '2', '5', '5', kKeyEnter}, 255,
+                 {f3.Opened(), f3.Shows("  7"), Key('3'), f3.Erased(), f3.Underline(2), f3.Shows("3"), Key('0'),
+                  f3.Erased(), f3.Underline(3), f3.Shows("30"), Key('0'), f3.Erased(), f3.Underline(3),
+                  f3.Shows("300"), Key(13), f3.Erased(), f3.Shows("300"), kWarning, Key(' '), kBand, f3.Opened(),
+                  f3.Shows("  0"), Key('2'), f3.Erased(), f3.Underline(2), f3.Shows("2"), Key('5'), f3.Erased(),
+                  f3.Underline(3), f3.Shows("25"), Key('5'), f3.Erased(), f3.Underline(3), f3.Shows("255"),
+                  Key(13), f3.Erased(), f3.Shows("255")}},
+        // The wait takes only the 0; the scan code 72 then arrives in the new field as a letter.
+        ByteCase{"CursorKeyDismissingWarningReachesField", f3, 7, 'x',
+                 {'3', '0', '0', kKeyEnter, 0, kScanUp, kKeyEnter}, 0,
+                 {f3.Opened(), f3.Shows("7"), Key('3'), f3.Erased(), f3.Underline(2), f3.Shows("3"), Key('0'),
+                  f3.Erased(), f3.Underline(3), f3.Shows("30"), Key('0'), f3.Erased(), f3.Underline(3),
+                  f3.Shows("300"), Key(13), f3.Erased(), f3.Shows("300"), kWarning, Key(0), kBand, f3.Opened(),
+                  f3.Shows("0"), Key(72), f3.Erased(), f3.Shows("0"), Key(13), f3.Erased(), f3.Shows("0"),
+                  f3.Erased(), f3.Shows("  0")}}),
+    [](const ::testing::TestParamInfo<ByteCase>& info) { return info.param.name; });
+
+TEST_F(ReadByteValueTest, WarningSetsValueToZeroAtOnce) {
+  Start({'3', '0', '0', kKeyEnter, ' '});
+  std::uint8_t value = 7;
+  EXPECT_THROW(ReadByteValue(g(), LastKey, 400, 150, 3, value, 'n'), ProgramEnd);  // waiting in the new field
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(LastKey, kKeyEnter);  // the key that dismissed the warning is not kept
+}
+
+// Digit strings far beyond any integer type must neither wrap round into the
+// range nor be accepted.
+TEST_F(ReadByteValueTest, OnlyNumbersUpTo255AreAccepted) {
+  struct Case {
+    std::string digits;
+    bool accepted;
+    std::uint8_t result;
+  };
+  const Case cases[] = {
+      {"255", true, 255},
+      {"256", false, 0},
+      {"00255", true, 255},
+      {"00000000000000000000000000000000000000000000000000000000000000000000000000000000007", true, 7},
+      {"32768", false, 0},  // negative in 16 bits
+      {"65791", false, 0},  // 255 after wrapping round in 16 bits
+      {"99999999999999999999", false, 0},
+      {"1" + std::string(254, '0'), false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.digits);
+    std::vector<KeyCode> keys(c.digits.begin(), c.digits.end());
+    keys.push_back(kKeyEnter);
+    if (!c.accepted) keys.insert(keys.end(), {' ', kKeyEnter});  // dismiss, then take the 0 shown
+    Start(keys);
+    std::uint8_t value = 1;
+    ReadByteValue(g(), LastKey, 10, 20, static_cast<std::uint8_t>(c.digits.size()), value, 'n');
+    EXPECT_EQ(value, c.result);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), kWarning), c.accepted ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace untersetzung::testing
