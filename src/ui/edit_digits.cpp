@@ -1,5 +1,6 @@
-#include "platform/key_codes.h"
 #include "ui/number_entry.h"
+
+#include "platform/key_codes.h"
 
 namespace untersetzung {
 

@@ -1,8 +1,9 @@
+#include "ui/number_entry.h"
+
 #include <optional>
 #include <string_view>
 
 #include "numbers/number_text.h"
-#include "ui/number_entry.h"
 
 namespace untersetzung {
 
