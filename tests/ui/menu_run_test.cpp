@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "menu_fixture.h"
+#include "ui/menu.h"
+
+namespace untersetzung::testing {
+namespace {
+
+constexpr KeyCode kUntouchedKey = 99;
+
+class RunMenuTest : public MenuTest {
+ protected:
+  // Runs the menu from (column, row) with the given QuickEscape.
+  void Run(int column, int row, char quick_escape = kNo) {
+    Column = static_cast<std::uint8_t>(column);
+    Row = static_cast<std::uint8_t>(row);
+    QuickEscape = quick_escape;
+    RunMenu(g(), LastKey, Column, Row, grid, style, QuickEscape);
+  }
+  long KeysRead() const {
+    return std::count_if(Calls().begin(), Calls().end(), [](const std::string& l) { return l.starts_with("ReadKey"); });
+  }
+
+  KeyCode LastKey = kUntouchedKey;
+  std::uint8_t Column = 0;
+  std::uint8_t Row = 0;
+  char QuickEscape = kNo;
+};
+
+struct MoveCase {
+  const char* name;
+  int columns, rows, bar_mode;
+  char quick_escape;
+  int column, row;
+  std::vector<KeyCode> keys;
+  int end_column, end_row;
+  KeyCode last_key;
+};
+
+class RunMenuMoves : public RunMenuTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(RunMenuMoves, EndsOnTheCellMovedTo) {
+  const MoveCase& c = GetParam();
+  FillTable(c.columns, c.rows);
+  style.BarMode = static_cast<std::uint8_t>(c.bar_mode);
+  Start(c.keys);
+  Run(c.column, c.row, c.quick_escape);
+
+  EXPECT_EQ(Column, c.end_column);
+  EXPECT_EQ(Row, c.end_row);
+  EXPECT_EQ(LastKey, c.last_key);
+  EXPECT_EQ(QuickEscape, kYes);
+  EXPECT_EQ(KeysRead(), static_cast<long>(c.keys.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunMenuMoves,
+    ::testing::Values(
+        MoveCase{"Down", 3, 3, 0, kNo, 2, 2, {0, 80, 13}, 2, 3, 13},
+        MoveCase{"DownWraps", 3, 3, 0, kNo, 2, 3, {0, 80, 13}, 2, 1, 13},
+        MoveCase{"Up", 3, 3, 0, kNo, 2, 2, {0, 72, 13}, 2, 1, 13},
+        MoveCase{"UpWraps", 3, 3, 0, kNo, 2, 1, {0, 72, 13}, 2, 3, 13},
+        MoveCase{"Right", 3, 3, 0, kNo, 2, 2, {0, 77, 13}, 3, 2, 13},
+        MoveCase{"RightWraps", 3, 3, 0, kNo, 3, 2, {0, 77, 13}, 1, 2, 13},
+        MoveCase{"Left", 3, 3, 0, kNo, 2, 2, {0, 75, 13}, 1, 2, 13},
+        MoveCase{"LeftWraps", 3, 3, 0, kNo, 1, 2, {0, 75, 13}, 3, 2, 13},
+        MoveCase{"LettersPAndM", 3, 3, 0, kNo, 1, 1, {'P', 'P', 'M', 13}, 2, 3, 13},
+        MoveCase{"LettersHAndK", 3, 3, 0, kNo, 1, 1, {'H', 'K', 13}, 3, 3, 13},
+        MoveCase{"OtherKeysMoveNothing", 3, 3, 0, kNo, 2, 2, {0, 71, 'x', 0, 81, 13}, 2, 2, 13},
+        MoveCase{"EscAfterMovingQuick", 3, 3, 0, kYes, 2, 2, {0, 80, 0, 77, 27}, 3, 3, 27},
+        MoveCase{"EscAfterMovingWithRepaint", 3, 3, 0, kNo, 2, 2, {0, 75, 27}, 1, 2, 27},
+        MoveCase{"NoMovesUnlessJOrN", 3, 3, 0, 'x', 2, 2, {0, 80, 0, 77, 13}, 2, 2, 13},
+        MoveCase{"EscUnlessJOrNEndsAfterRepaint", 3, 3, 0, 'x', 2, 2, {27}, 2, 2, 27},
+        MoveCase{"OneRowRightWraps", 3, 1, 0, kNo, 3, 1, {0, 77, 13}, 1, 1, 13},
+        MoveCase{"OneRowLeft", 3, 1, 0, kNo, 2, 1, {0, 75, 13}, 1, 1, 13},
+        MoveCase{"OneRowUpAndDownStay", 3, 1, 0, kNo, 2, 1, {0, 72, 0, 80, 13}, 2, 1, 13},
+        MoveCase{"OneColumnLeftAndRightStay", 1, 3, 0, kNo, 1, 2, {0, 75, 0, 77, 13}, 1, 2, 13},
+        MoveCase{"BarModeWithSeveralRows", 1, 3, 1, kNo, 1, 3, {0, 80, 13}, 1, 1, 13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunMenuTest, SingleItemConsumesOnlyTheLeadingZeroOfACursorKey) {
+  FillTable(1, 1);
+  Start({0, 80});
+  Run(1, 1, kNo);
+  EXPECT_EQ(Calls(), (Lines{KeyLine(0)}));
+  EXPECT_EQ(LastKey, kUntouchedKey);
+  EXPECT_EQ(QuickEscape, kNo);
+  EXPECT_EQ(g().ReadKey(), 80);
+}
+
+TEST_F(RunMenuTest, OneRowInBarModeReturnsWithoutReadingAKey) {
+  FillTable(3, 1);
+  style.BarMode = 1;
+  Start({0, 77});
+  Run(2, 1, kNo);
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(Column, 2);
+  EXPECT_EQ(LastKey, kUntouchedKey);
+  EXPECT_EQ(QuickEscape, kNo);
+}
+
+TEST_F(RunMenuTest, EscRightAfterEntryRepaintsOnlyWithoutQuickEscape) {
+  FillTable(2, 3);
+  style.ItemShadow = kYes;
+  for (char quick_escape : {kYes, kNo}) {
+    SCOPED_TRACE(::testing::Message() << "QuickEscape " << quick_escape);
+    Start({27});
+    Run(2, 3, quick_escape);
+    const Lines repaint = Join({Unmarked(2, 3), CoveredShadow(2, 3), Current(2, 3)});
+    EXPECT_EQ(Calls(), Join({{KeyLine(27)}, quick_escape == kYes ? Lines{} : repaint}));
+    EXPECT_EQ(Column, 2);
+    EXPECT_EQ(Row, 3);
+    EXPECT_EQ(LastKey, 27);
+    EXPECT_EQ(QuickEscape, kYes);
+  }
+}
+
+TEST_F(RunMenuTest, RepaintsLeftCellOldCellPartnersThenCurrent) {
+  FillTable(1, 4);
+  style.ItemShadow = kYes;
+  SetOldCell(1, 3);
+  style.PartnerOffset = 2;
+  Place(1, 1, 20, 30, "A1", 14, 85);  // partner: row 3
+  Place(1, 2, 20, 60, "A2", 13, 86);  // partner: row 4
+  Place(1, 3, 20, 90, "A3", 12, 87);
+  Place(1, 4, 20, 120, "A4", 11, 88);
+  Start({0, 80, 27});
+  Run(1, 1, kYes);
+
+  EXPECT_EQ(Calls(), Join({{KeyLine(0), KeyLine(80)}, Unmarked(1, 1), Old(), Unmarked(1, 3), Old(), Partner(4),
+                           CoveredShadow(1, 2), CoveredShadow(1, 3), Current(1, 2), {KeyLine(27)}}));
+  EXPECT_EQ(Row, 2);
+}
+
+struct PartnerMove {
+  int from;              // moved down by one
+  int previous_partner;  // repainted unmarked
+  int partner;           // marked only below 141
+};
+
+class RunMenuPartners : public RunMenuTest, public ::testing::WithParamInterface<PartnerMove> {};
+
+TEST_P(RunMenuPartners, RepaintsThePreviousAndMarksTheNewPartner) {
+  const PartnerMove& c = GetParam();
+  FillGearTable();
+  style.ItemShadow = kYes;
+  style.PartnerOffset = 2;
+  const int tags[][3] = {{1, 14, 85}, {10, 12, 87},  {2, 14, 86}, {141, 12, 88}, {3, 14, 87}, {142, 12, 89},
+                         {4, 14, 88}, {143, 12, 90}, {5, 20, 50}, {7, 18, 52},   {6, 30, 60}, {8, 28, 62}};
+  for (const auto& [row, a, b] : tags) Tag(1, row, a, b);
+  Start({0, 80, 27});
+  Run(1, c.from, kYes);
+
+  const int to = c.from + 1;
+  EXPECT_EQ(Calls(), Join({{KeyLine(0), KeyLine(80)}, Unmarked(1, c.from), Unmarked(1, c.previous_partner),
+                           c.partner < 141 ? Partner(c.partner) : Lines{}, CoveredShadow(1, to), Current(1, to),
+                           {KeyLine(27)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, RunMenuPartners,
+                         ::testing::Values(PartnerMove{1, 10, 141}, PartnerMove{2, 141, 142},
+                                           PartnerMove{3, 142, 142}, PartnerMove{4, 142, 7},
+                                           PartnerMove{5, 7, 8}));
+
+TEST_F(RunMenuTest, OldCellShowsAsCurrentWhenReachedAndAsOldWhenLeft) {
+  FillTable(1, 3);
+  style.ItemShadow = kYes;
+  SetOldCell(1, 2);
+  Start({0, 80, 13, 0, 80, 13});
+  DrawMenu(g(), 1, 1, grid, style);
+  const Framebuffer& screen = g().Screen();
+
+  Run(1, 1);
+  ASSERT_EQ(Row, 2);
+  EXPECT_EQ(screen.At(BoxLeft(1, 2), BoxTop(1, 2)), style.HighlightFill);
+  EXPECT_EQ(screen.At(ShadowRight(1, 2), ShadowBottom(1, 2)), style.PanelColor);
+  EXPECT_EQ(screen.At(BoxLeft(1, 1), BoxTop(1, 1)), style.ItemFill);
+  EXPECT_EQ(screen.At(ShadowRight(1, 1), ShadowBottom(1, 1)), 9);
+
+  Run(Column, Row);
+  ASSERT_EQ(Row, 3);
+  EXPECT_EQ(screen.At(BoxLeft(1, 2), BoxTop(1, 2)), style.OldFill);
+  EXPECT_EQ(screen.At(ShadowRight(1, 2), ShadowBottom(1, 2)), style.PanelColor);
+  EXPECT_EQ(screen.At(BoxLeft(1, 3), BoxTop(1, 3)), style.HighlightFill);
+}
+
+}  // namespace
+}  // namespace untersetzung::testing
