@@ -64,8 +64,7 @@ class MenuTest : public GraphicsFixture {
     item.X = static_cast<std::int16_t>(x);
     item.Y = static_cast<std::int16_t>(y);
     item.Caption = caption;
-    item.TagA = static_cast<std::uint8_t>(tag_a);
-    item.TagB = static_cast<std::uint8_t>(tag_b);
+    Tag(column, row, tag_a, tag_b);
   }
 
   void SetOldCell(int column, int row) {
@@ -115,7 +114,9 @@ class MenuTest : public GraphicsFixture {
     lines.push_back(BarLine(item.X - style.MarginX, item.Y - style.MarginY, right + style.MarginX,
                             item.Y + 8 + style.MarginY, box));
     lines.push_back(TextLine(item.X, item.Y, text, item.Caption));
-    if (style.FirstLetterColor < 16) lines.push_back(TextLine(item.X, item.Y, style.FirstLetterColor, item.Caption.view().substr(0, 1)));
+    if (style.FirstLetterColor < 16) {
+      lines.push_back(TextLine(item.X, item.Y, style.FirstLetterColor, item.Caption.view().substr(0, 1)));
+    }
     return lines;
   }
   std::string ShadowLine(int column, int row, int colour) const {
