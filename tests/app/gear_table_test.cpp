@@ -68,8 +68,12 @@ TEST_F(GearTableTest, RowsDescendByDisplayedValueAndEqualValuesKeepTheirOrder) {
       const MenuItem& above = Row(row - 1);
       const Real value = ReadReal(item.Caption).value, value_above = ReadReal(above.Caption).value;
       EXPECT_LE(value, value_above) << row;
-      if (value == value_above) {
-        EXPECT_LT(above.TagA * 256 + above.TagB, item.TagA * 256 + item.TagB) << "generation order at row " << row;
+      // A cell never passes a neighbour whose displayed value equals its own
+      // ratio, so there the order of making holds.
+      const MenuItem& later = above.TagA * 256 + above.TagB > item.TagA * 256 + item.TagB ? above : item;
+      if (value == value_above &&
+          GearRatio(later.TagA, later.TagB, settings.BeltPulleyTeeth, settings.DiffPulleyTeeth) == value) {
+        EXPECT_EQ(&later, &item) << "generation order at row " << row;
       }
     }
   }

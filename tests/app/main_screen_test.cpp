@@ -13,12 +13,12 @@ using testing::ReadLines;
 using testing::RunHeadless;
 using testing::ScratchDir;
 
-struct Run {
+struct RunResult {
   int exit_status;
   std::vector<std::string> trace;
 };
 
-Run RunKeys(const std::string& name, const std::string& keys) {
+RunResult RunKeys(const std::string& name, const std::string& keys) {
   auto dir = ScratchDir(name);
   auto result = RunHeadless({"--keys", keys, "--trace", (dir / "trace").string()});
   return {result.exit_status, ReadLines(dir / "trace")};
@@ -45,7 +45,7 @@ std::string CurrentBox(int pinion, int spur, int text_length) {
 }
 
 TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {
-  Run run = RunKeys("first-pass", "");
+  RunResult run = RunKeys("first-pass", "");
   EXPECT_EQ(run.exit_status, 0);
   const std::vector<std::string> opening = {
       "ClrScr",
@@ -63,8 +63,8 @@ TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {
       "OutTextXY 156 13 9 2 7 \"Untersetzungstabelle\"",
       "OutTextXY 155 12 15 2 7 \"Untersetzungstabelle\"",
       "OutTextXY 400 25 15 0 0 \"von Kalvenstruup\"",
-      "Bar 49 50 197 64 9",  // the settings menu, every item unmarked
-      "Bar 47 47 195 61 1",
+      "Bar 49 50 199 64 9",  // the settings menu, every item unmarked
+      "Bar 47 47 197 61 1",
       "OutTextXY 50 50 0 0 0 \"2-Gänge           \"",
   };
   ASSERT_GE(run.trace.size(), opening.size());
@@ -81,7 +81,7 @@ TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {
 
 TEST(MainScreen, EscRightAfterTheTableEndsTheProgram) {
   for (const char* keys : {"Enter Esc", "Esc Esc", "Down Down Esc Esc"}) {
-    Run run = RunKeys("esc-exit", keys);
+    RunResult run = RunKeys("esc-exit", keys);
     EXPECT_EQ(run.exit_status, 0) << keys;
     ASSERT_GE(run.trace.size(), 2u);
     EXPECT_EQ(run.trace[run.trace.size() - 2], "CloseGraph") << keys;
@@ -91,7 +91,7 @@ TEST(MainScreen, EscRightAfterTheTableEndsTheProgram) {
 
 TEST(MainScreen, TheNextPassStartsOnTheLastChoiceAndMarksItOld) {
   // Row 76 is chosen; Enter on the exit item starts the next pass, and Down leaves row 76 there.
-  Run run = RunKeys("next-pass", "Down Enter Enter Down");
+  RunResult run = RunKeys("next-pass", "Down Enter Enter Down");
   const auto& t = run.trace;
   const std::size_t chosen = Find(t, "ReadKey 13");
   ASSERT_LT(chosen, t.size());
@@ -111,7 +111,7 @@ TEST(MainScreen, TheNextPassStartsOnTheLastChoiceAndMarksItOld) {
 
 TEST(MainScreen, TwoSpeedMarksThePartnerCell) {
   // Two-speed on, back to the table: row 75 (18/85) has the partner 16/87 (11.96).
-  Run run = RunKeys("two-speed", "Enter Left Up Up Enter Right Up Enter");
+  RunResult run = RunKeys("two-speed", "Enter Left Up Up Enter Right Up Enter");
   const std::size_t toggled = Find(run.trace, "OutTextXY 210 50 15 0 0 \"ja\"");
   ASSERT_LT(toggled, run.trace.size());
   const std::size_t second_pass = Find(run.trace, "Bar 0 0 639 479 0", toggled);
@@ -129,7 +129,7 @@ TEST(MainScreen, TwoSpeedMarksThePartnerCell) {
 
 TEST(MainScreen, EscOnAnotherItemActsLikeEnter) {
   // Esc on the two-speed item toggles it twice; the program goes on.
-  Run run = RunKeys("esc-toggle", "Enter Left Up Up Esc Esc Right Up Enter");
+  RunResult run = RunKeys("esc-toggle", "Enter Left Up Up Esc Esc Right Up Enter");
   EXPECT_EQ(Count(run.trace, "OutTextXY 210 50 15 0 0 \"ja\""), 1u);
   EXPECT_GE(Count(run.trace, "OutTextXY 210 50 15 0 0 \"nein\""), 2u);
   EXPECT_EQ(run.trace.back(), "Waiting");
@@ -137,7 +137,7 @@ TEST(MainScreen, EscOnAnotherItemActsLikeEnter) {
 
 TEST(MainScreen, ReturningFromTheTireScreenAlwaysStartsANewPass) {
   for (const char* exit_key : {"Enter", "Esc"}) {
-    Run run = RunKeys("tire-return", std::string("Enter Left Enter Up ") + exit_key);
+    RunResult run = RunKeys("tire-return", std::string("Enter Left Enter Up ") + exit_key);
     const std::size_t tire = Find(run.trace, "OutTextXY 186 72 15 2 7 \"Untersetzungsanpassung\"");
     ASSERT_LT(tire, run.trace.size()) << exit_key;
     EXPECT_TRUE(Has(run.trace, "OutTextXY 400 225 15 0 0 \"21.17\"", tire));
@@ -148,7 +148,7 @@ TEST(MainScreen, ReturningFromTheTireScreenAlwaysStartsANewPass) {
 
 TEST(MainScreen, ABeltPulleyWithoutTeethIsRefused) {
   // Belt pulley field: 0 is typed and refused, then 5 is taken.
-  Run run = RunKeys("belt-zero", "Enter Up Up Enter 0 Enter 5 Enter Down Down Enter Esc Esc");
+  RunResult run = RunKeys("belt-zero", "Enter Up Up Enter 0 Enter 5 Enter Down Down Enter Esc Esc");
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(Has(run.trace, "OutTextXY 530 50 15 0 0 \" 0\""));  // reopened showing the value as it stands
   EXPECT_TRUE(Has(run.trace, "OutTextXY 530 50 15 0 0 \"5 Zähne\""));

@@ -14,13 +14,13 @@ TEST(Cp437, EveryCodeHasItsOwnCharacterAndMapsBack) {
   for (int code = 0; code < 256; ++code) {
     char32_t c = Cp437ToUnicode(static_cast<std::uint8_t>(code));
     EXPECT_TRUE(code == 0 || c != 0) << code;
-    EXPECT_TRUE(seen.insert(c).second) << "code " << code << " repeats U+" << std::hex << c;
+    EXPECT_TRUE(seen.insert(c).second) << "code " << code << " repeats U+" << std::hex << std::uint32_t{c};
     EXPECT_EQ(UnicodeToCp437(c), code);
   }
-  EXPECT_EQ(Cp437ToUnicode(132), U'ä');
-  EXPECT_EQ(Cp437ToUnicode(129), U'ü');
-  EXPECT_EQ(Cp437ToUnicode(225), U'ß');
-  EXPECT_EQ(Cp437ToUnicode(255), U'\u00A0');
+  EXPECT_EQ(Cp437ToUnicode(132), 0xE4u);  // ä
+  EXPECT_EQ(Cp437ToUnicode(129), 0xFCu);  // ü
+  EXPECT_EQ(Cp437ToUnicode(225), 0xDFu);  // ß
+  EXPECT_EQ(Cp437ToUnicode(255), 0xA0u);  // no-break space
   EXPECT_FALSE(UnicodeToCp437(U'€'));
 }
 
