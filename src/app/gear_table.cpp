@@ -62,25 +62,12 @@ void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& s
 
 void RunGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
                   std::uint8_t& TableColumn, std::uint8_t& TableRow) {
-  MenuStyle style;
-  style.ColumnCount = 1;
-  style.RowCount = kGearTableRows;
-  style.PanelColor = 0;
-  style.FrameColor = 0;
-  style.ItemShadow = kNo;
-  style.MarginX = 1;
-  style.MarginY = 3;
-  style.HighlightFill = 1;
-  style.HighlightText = 0;
-  style.ItemFill = 0;
-  style.ItemText = 15;
-  style.FirstLetterColor = 16;
-  style.OldColumn = TableColumn;
-  style.OldRow = TableRow;
-  style.BarMode = 0;
-  style.OldFill = 7;
-  style.OldText = 15;
-  style.PartnerOffset = IsYes(settings.TwoSpeed) ? settings.ToothDifference : 0;
+  const MenuStyle style{.ColumnCount = 1, .RowCount = kGearTableRows, .PanelShadow = kNo, .Panel = kNo,
+                        .PanelColor = 0, .Frame = kNo, .FrameColor = 0, .ItemShadow = kNo, .MarginX = 1,
+                        .MarginY = 3, .HighlightFill = 1, .HighlightText = 0, .ItemFill = 0, .ItemText = 15,
+                        .FirstLetterColor = 16, .OldColumn = TableColumn, .OldRow = TableRow, .BarMode = 0,
+                        .OldFill = 7, .OldText = 15,
+                        .PartnerOffset = IsYes(settings.TwoSpeed) ? settings.ToothDifference : std::uint8_t{0}};
 
   DrawMenu(graphics, TableColumn, TableRow, grid, style);
   char quick_escape = kYes;

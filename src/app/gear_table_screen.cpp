@@ -5,6 +5,7 @@
 #include "app/drive_train.h"
 #include "app/gear_table.h"
 #include "app/menu_items.h"
+#include "app/screen_title.h"
 #include "app/tire_adjust_screen.h"
 #include "numbers/number_text.h"
 #include "platform/key_codes.h"
@@ -65,12 +66,7 @@ class MainScreen {
     }
     DrawTeeth(210, 75, settings_.ToothDifference);
 
-    g_.SetTextStyle(kSmallFont, 0, 7);
-    g_.SetColor(9);
-    g_.OutTextXY(156, 13, "Untersetzungstabelle");
-    g_.SetColor(15);
-    g_.OutTextXY(155, 12, "Untersetzungstabelle");
-    g_.SetTextStyle(kDefaultFont, 0, 0);
+    DrawScreenTitle(g_, 155, 12, "Untersetzungstabelle");
     g_.SetColor(15);
     g_.OutTextXY(400, 25, "von Kalvenstruup");
 
@@ -138,12 +134,7 @@ class MainScreen {
   ProgramState& state_;
   DriveTrain settings_;
   MenuGrid grid_;
-  const MenuStyle settings_style_ = [] {
-    MenuStyle style = ScreenMenuStyle(2, 3);
-    style.OldFill = 7;
-    style.OldText = 15;
-    return style;
-  }();
+  static constexpr MenuStyle settings_style_ = ScreenMenuStyle(2, 3);
   std::uint8_t table_column_ = 1, table_row_ = 75;
   char stay_on_screen_ = kYes;
 };

@@ -24,26 +24,12 @@ void WriteMenuItems(MenuGrid& grid, const MenuEntry (&entries)[N]) {
 }
 
 // The style of the two screens' own menus: grey boxes with a blue shadow, the
-// current item white on blue.
-inline MenuStyle ScreenMenuStyle(std::uint8_t columns, std::uint8_t rows) {
-  MenuStyle style;
-  style.ColumnCount = columns;
-  style.RowCount = rows;
-  style.PanelColor = 0;
-  style.FrameColor = 0;
-  style.ItemShadow = kYes;
-  style.MarginX = 3;
-  style.MarginY = 3;
-  style.HighlightFill = 9;
-  style.HighlightText = 15;
-  style.ItemFill = 1;
-  style.ItemText = 0;
-  style.FirstLetterColor = 16;
-  style.OldColumn = 0;
-  style.OldRow = 0;
-  style.BarMode = 0;
-  style.PartnerOffset = 0;
-  return style;
+// current item white on blue, no old cell and no partner.
+constexpr MenuStyle ScreenMenuStyle(std::uint8_t columns, std::uint8_t rows) {
+  return {.ColumnCount = columns, .RowCount = rows, .PanelShadow = kNo, .Panel = kNo, .PanelColor = 0,
+          .Frame = kNo, .FrameColor = 0, .ItemShadow = kYes, .MarginX = 3, .MarginY = 3, .HighlightFill = 9,
+          .HighlightText = 15, .ItemFill = 1, .ItemText = 0, .FirstLetterColor = 16, .OldColumn = 0, .OldRow = 0,
+          .BarMode = 0, .OldFill = 7, .OldText = 15, .PartnerOffset = 0};
 }
 
 }  // namespace untersetzung

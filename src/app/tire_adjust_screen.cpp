@@ -1,6 +1,7 @@
 #include "app/tire_adjust_screen.h"
 
 #include "app/menu_items.h"
+#include "app/screen_title.h"
 #include "numbers/number_text.h"
 #include "ui/menu.h"
 #include "ui/number_entry.h"
@@ -41,12 +42,7 @@ void DrawReal(Graphics& graphics, ProgramState& state, int y, Real value) {
 void TireAdjustScreen(Graphics& graphics, ProgramState& state) {
   graphics.SetFillStyle(kSolidFill, 0);
   graphics.Bar(0, 0, graphics.GetMaxX(), graphics.GetMaxY());
-  graphics.SetTextStyle(kSmallFont, 0, 7);
-  graphics.SetColor(9);
-  graphics.OutTextXY(187, 73, "Untersetzungsanpassung");
-  graphics.SetColor(15);
-  graphics.OutTextXY(186, 72, "Untersetzungsanpassung");
-  graphics.SetTextStyle(kDefaultFont, 0, 0);
+  DrawScreenTitle(graphics, 186, 72, "Untersetzungsanpassung");
 
   MenuGrid grid;
   WriteMenuItems(grid, kItems);
