@@ -82,6 +82,10 @@ void Graphics::Trace(std::string_view line) {
   if (trace_ != nullptr) trace_->Write(line);
 }
 
+void Graphics::TraceCall(const char* name, std::initializer_list<int> values) {
+  if (trace_ != nullptr) trace_->Write(Format(name, values));
+}
+
 void Graphics::Plot(int x, int y, int colour) {
   if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) screen_.At(x, y) = static_cast<ColourIndex>(colour);
 }
@@ -121,13 +125,13 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, int colour) {
 
 void Graphics::Bar(int x1, int y1, int x2, int y2) {
   RequireGraphicsMode();
-  Trace(Format("Bar", {x1, y1, x2, y2, fill_colour_}));
+  TraceCall("Bar", {x1, y1, x2, y2, fill_colour_});
   FillClipped(x1, y1, x2, y2, fill_colour_);
 }
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   RequireGraphicsMode();
-  Trace(Format("Rectangle", {x1, y1, x2, y2, colour_}));
+  TraceCall("Rectangle", {x1, y1, x2, y2, colour_});
   DrawLine(x1, y1, x2, y1, colour_);
   DrawLine(x2, y1, x2, y2, colour_);
   DrawLine(x2, y2, x1, y2, colour_);
@@ -136,7 +140,7 @@ void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
   RequireGraphicsMode();
-  Trace(Format("Line", {x1, y1, x2, y2, colour_}));
+  TraceCall("Line", {x1, y1, x2, y2, colour_});
   DrawLine(x1, y1, x2, y2, colour_);
 }
 
@@ -188,7 +192,7 @@ void Graphics::DrawStrokeText(int x, int y, std::string_view text) {
 
 void Graphics::SetRGBPalette(int reg, int r, int g, int b) {
   RequireGraphicsMode();
-  Trace(Format("SetRGBPalette", {reg, r, g, b}));
+  TraceCall("SetRGBPalette", {reg, r, g, b});
   palette_.LoadRegister(reg, r, g, b);
 }
 
@@ -215,7 +219,7 @@ int Graphics::TextHeight(std::string_view text) const {
 
 KeyCode Graphics::ReadKey() {
   KeyCode code = frontend_.NextKey(screen_, palette_);
-  if (trace_ != nullptr) Trace(Format("ReadKey", {code}));
+  TraceCall("ReadKey", {code});
   return code;
 }
 

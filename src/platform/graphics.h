@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/framebuffer.h"
@@ -66,7 +67,9 @@ class Graphics {
  private:
   void RequireGraphicsMode();  // ends the run when graphics mode is not active
   int Magnification() const { return text_size_ > 0 ? text_size_ : 1; }  // size 0 draws like size 1
+  // Without a trace sink nothing is formatted, so drawing allocates nothing.
   void Trace(std::string_view line);
+  void TraceCall(const char* name, std::initializer_list<int> values);
   void Plot(int x, int y, int colour);
   void FillClipped(int x1, int y1, int x2, int y2, int colour);
   void DrawLine(int x1, int y1, int x2, int y2, int colour);
