@@ -67,7 +67,8 @@ Text TwoDecimalText(Real value) {
     value = Real::FromParts(false, value.Significand(), value.Exponent());
   }
   int exponent = value.IsZero() ? 0 : DecimalExponentEstimate(BinaryExponent(value));
-  // Below 10^-4 no digit reaches the second decimal (nor rounds up into it).
+  // Below 10^-3 (a decimal exponent of -4 or less) no digit reaches the second
+  // decimal, nor rounds up into it.
   if (value.IsZero() || exponent < -3) {
     text.Append("0.00");
     return text;
