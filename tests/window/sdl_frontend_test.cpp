@@ -1,0 +1,171 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl_frontend.h"
+
+namespace untersetzung {
+namespace {
+
+std::vector<int> CodesOf(const KeyPressCodes& press) { return {press.codes.begin(), press.codes.begin() + press.count}; }
+
+struct KeyCase {
+  SDL_Keycode key;
+  std::vector<int> codes;
+};
+
+TEST(CodesForKeyPress, GivesTheCodesOfKeysWithoutACharacter) {
+  const KeyCase cases[] = {
+      {SDLK_RETURN, {13}},       {SDLK_KP_ENTER, {13}},     {SDLK_BACKSPACE, {8}},     {SDLK_ESCAPE, {27}},
+      {SDLK_TAB, {9}},           {SDLK_UP, {0, 72}},        {SDLK_DOWN, {0, 80}},      {SDLK_LEFT, {0, 75}},
+      {SDLK_RIGHT, {0, 77}},     {SDLK_HOME, {0, 71}},      {SDLK_END, {0, 79}},       {SDLK_PAGEUP, {0, 73}},
+      {SDLK_PAGEDOWN, {0, 81}},  {SDLK_INSERT, {0, 82}},    {SDLK_DELETE, {0, 83}},    {SDLK_F1, {0, 59}},
+      {SDLK_F2, {0, 60}},        {SDLK_F9, {0, 67}},        {SDLK_F10, {0, 68}},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(CodesOf(CodesForKeyPress(c.key)), c.codes) << SDL_GetKeyName(c.key);
+  }
+}
+
+// Their characters come as text input; the keypad's digits included, whatever
+// Num Lock says.
+TEST(CodesForKeyPress, LeavesKeysWithACharacterToTextInput) {
+  for (SDL_Keycode key : {SDLK_a, SDLK_z, SDLK_5, SDLK_SPACE, SDLK_PERIOD, SDLK_KP_8, SDLK_KP_2, SDLK_KP_0,
+                          SDLK_KP_PERIOD, SDLK_KP_PLUS, SDLK_F11, SDLK_F12, SDLK_LSHIFT, SDLK_LCTRL,
+                          SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR}) {
+    EXPECT_TRUE(CodesOf(CodesForKeyPress(key)).empty()) << SDL_GetKeyName(key);
+  }
+}
+
+std::vector<int> TextCodes(const char* utf8) {
+  std::deque<KeyCode> codes;
+  AppendTextCodes(utf8, codes);
+  return {codes.begin(), codes.end()};
+}
+
+TEST(AppendTextCodes, GivesCodePage437CodesAndSkipsCharactersItLacks) {
+  EXPECT_EQ(TextCodes("5"), (std::vector<int>{53}));
+  EXPECT_EQ(TextCodes("Zähne"), (std::vector<int>{90, 132, 104, 110, 101}));
+  EXPECT_EQ(TextCodes("ß°½"), (std::vector<int>{225, 248, 171}));
+  EXPECT_EQ(TextCodes("a€b"), (std::vector<int>{97, 98}));
+  EXPECT_TRUE(TextCodes("").empty());
+}
+
+// A window on SDL's dummy video driver, whose event queue the tests fill.
+class SdlFrontendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(frontend_.OpenDisplay()) << SDL_GetError();
+  }
+  void TearDown() override { frontend_.CloseDisplay(); }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static void PushText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    Push(event);
+  }
+  static void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    Push(event);
+  }
+  static void PushWindowEvent(SDL_WindowEventID which) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(which);
+    Push(event);
+  }
+
+  std::vector<int> Read(int count) {
+    std::vector<int> codes;
+    for (int i = 0; i < count; ++i) codes.push_back(frontend_.NextKey(screen_, palette_));
+    return codes;
+  }
+  void ExpectClosedOnNextKey() {
+    try {
+      frontend_.NextKey(screen_, palette_);
+      ADD_FAILURE() << "NextKey returned";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.reason, ProgramEnd::Reason::WindowClosed);
+    }
+  }
+
+  SdlFrontend frontend_;
+  Framebuffer screen_;
+  Palette palette_;
+};
+
+TEST_F(SdlFrontendTest, APrintableKeyGivesOnlyItsCharacter) {
+  PushKey(SDL_KEYDOWN, SDLK_a);
+  PushText("a");
+  PushKey(SDL_KEYUP, SDLK_a);
+  PushKey(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_EQ(Read(2), (std::vector<int>{97, 13}));
+}
+
+TEST_F(SdlFrontendTest, CursorKeysGiveZeroAndTheScanCode) {
+  PushKey(SDL_KEYDOWN, SDLK_DOWN);
+  PushKey(SDL_KEYDOWN, SDLK_F10);
+  EXPECT_EQ(Read(4), (std::vector<int>{0, 80, 0, 68}));
+}
+
+TEST_F(SdlFrontendTest, HeldKeysRepeat) {
+  PushKey(SDL_KEYDOWN, SDLK_UP);
+  PushKey(SDL_KEYDOWN, SDLK_UP, KMOD_NONE, true);
+  PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+  PushKey(SDL_KEYDOWN, SDLK_BACKSPACE, KMOD_NONE, true);
+  EXPECT_EQ(Read(6), (std::vector<int>{0, 72, 0, 72, 8, 8}));
+}
+
+TEST_F(SdlFrontendTest, TheKeypadGivesItsDigitOnce) {
+  for (Uint16 mod : {KMOD_NONE, KMOD_NUM}) {
+    PushKey(SDL_KEYDOWN, SDLK_KP_8, mod);
+    PushText("8");
+  }
+  PushKey(SDL_KEYDOWN, SDLK_KP_ENTER);
+  EXPECT_EQ(Read(3), (std::vector<int>{56, 56, 13}));
+}
+
+TEST_F(SdlFrontendTest, SkipsEventsWithoutKeysAndCharactersCodePage437Lacks) {
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  PushText("€");
+  PushKey(SDL_KEYDOWN, SDLK_LSHIFT);
+  PushText("Ü");
+  EXPECT_EQ(Read(1), (std::vector<int>{154}));
+}
+
+TEST_F(SdlFrontendTest, ClosingTheWindowEndsTheWaitAfterTheKeysBefore) {
+  PushText("12");
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_EQ(Read(2), (std::vector<int>{49, 50}));
+  ExpectClosedOnNextKey();
+}
+
+TEST_F(SdlFrontendTest, QuittingEndsTheWait) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  ExpectClosedOnNextKey();
+}
+
+TEST(SdlFrontend, OpensNoDisplayWithoutADesktopSession) {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"}) {
+    unsetenv(name);
+  }
+  SdlFrontend frontend;
+  EXPECT_FALSE(frontend.OpenDisplay());
+}
+
+}  // namespace
+}  // namespace untersetzung
