@@ -97,6 +97,7 @@ void Graphics::FillClipped(int x1, int y1, int x2, int y2, int colour) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kScreenWidth - 1);
   y2 = std::min(y2, kScreenHeight - 1);
+  if (x1 > x2) return;  // wholly left or right of the screen
   for (int y = y1; y <= y2; ++y) {
     auto row = screen_.pixels.begin() + y * kScreenWidth;
     std::fill(row + x1, row + x2 + 1, static_cast<ColourIndex>(colour));
