@@ -1,7 +1,11 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/font8x8.h"
@@ -31,6 +35,21 @@ int StrokePixels(int quarter_units, int size) {
   return shifted >= 0 ? shifted / kDenominator : -((-shifted + kDenominator - 1) / kDenominator);
 }
 
+// For each glyph row (the leftmost pixel in the high bit): the bytes of its
+// 8-pixel run in memory that the row sets, as one word.
+constexpr std::array<std::uint64_t, 256> kGlyphRowBytes = [] {
+  std::array<std::uint64_t, 256> words{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int column = 0; column < 8; ++column) {
+      if ((bits >> (7 - column)) & 1) {
+        const int byte = std::endian::native == std::endian::little ? column : 7 - column;
+        words[bits] |= std::uint64_t{0xFF} << (8 * byte);
+      }
+    }
+  }
+  return words;
+}();
+
 }  // namespace
 
 Graphics::Graphics(Frontend& frontend, TraceSink* trace, DisplayFaults faults)
@@ -50,7 +69,7 @@ void Graphics::InitGraph(int driver, int mode, std::string_view path) {
   }
   active_ = true;
   graph_result_ = 0;
-  screen_ = {};
+  screen_.pixels.fill(0);
   palette_.Reset();
   colour_ = 15;
   fill_pattern_ = kSolidFill;
@@ -97,14 +116,25 @@ void Graphics::FillClipped(int x1, int y1, int x2, int y2, int colour) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kScreenWidth - 1);
   y2 = std::min(y2, kScreenHeight - 1);
-  if (x1 > x2) return;  // wholly left or right of the screen
-  for (int y = y1; y <= y2; ++y) {
-    auto row = screen_.pixels.begin() + y * kScreenWidth;
-    std::fill(row + x1, row + x2 + 1, static_cast<ColourIndex>(colour));
+  if (x1 > x2 || y1 > y2) return;  // wholly off the screen
+  const auto value = static_cast<ColourIndex>(colour);
+  auto first = screen_.pixels.begin() + y1 * kScreenWidth;
+  if (x1 == 0 && x2 == kScreenWidth - 1) {
+    // Whole rows lie one after the other: one run.
+    std::fill(first, first + (y2 - y1 + 1) * kScreenWidth, value);
+    return;
+  }
+  for (auto row = first; row <= first + (y2 - y1) * kScreenWidth; row += kScreenWidth) {
+    std::fill(row + x1, row + x2 + 1, value);
   }
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2, int colour) {
+  // Grid lines and outlines are horizontal or vertical: one run of pixels.
+  if (x1 == x2 || y1 == y2) {
+    FillClipped(x1, y1, x2, y2, colour);
+    return;
+  }
   // Bresenham: every pixel from one end point to the other, both included.
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
@@ -158,15 +188,28 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
 void Graphics::DrawBitmapText(int x, int y, std::string_view text) {
   const int scale = Magnification();
   const int cell = 8 * scale;
+  const auto value = static_cast<ColourIndex>(colour_);
+  const std::uint64_t colour_run = 0x0101010101010101u * value;
   for (char c : text) {
-    // A character is drawn only when its whole cell is on the screen.
+    // A character is drawn only when its whole cell is on the screen, so its
+    // pixels need no clipping.
     if (x >= 0 && y >= 0 && x + cell <= kScreenWidth && y + cell <= kScreenHeight) {
       const Glyph8x8& glyph = kFont8x8[static_cast<std::uint8_t>(c)];
-      for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
-          if ((glyph[static_cast<std::size_t>(row)] >> (7 - column)) & 1) {
-            FillClipped(x + column * scale, y + row * scale, x + column * scale + scale - 1,
-                        y + row * scale + scale - 1, colour_);
+      ColourIndex* cell_row = screen_.pixels.data() + y * kScreenWidth + x;
+      for (std::uint8_t bits : glyph) {
+        if (scale == 1) {
+          // The 8 pixels of a glyph row at once: set where the row has a bit, kept elsewhere.
+          const std::uint64_t set = kGlyphRowBytes[bits];
+          std::uint64_t run;
+          std::memcpy(&run, cell_row, sizeof run);
+          run = (run & ~set) | (colour_run & set);
+          std::memcpy(cell_row, &run, sizeof run);
+          cell_row += kScreenWidth;
+        } else {
+          for (int line = 0; line < scale; ++line, cell_row += kScreenWidth) {
+            for (int column = 0; column < 8; ++column) {
+              if ((bits >> (7 - column)) & 1) std::fill_n(cell_row + column * scale, scale, value);
+            }
           }
         }
       }
