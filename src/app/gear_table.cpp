@@ -1,5 +1,7 @@
 #include "app/gear_table.h"
 
+#include <array>
+
 #include "numbers/number_text.h"
 #include "ui/menu.h"
 
@@ -31,6 +33,9 @@ void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& s
   for (int n = 0; n <= 13; ++n) graphics.Line(32 + kColumnWidth * n, kLabelY, 32 + kColumnWidth * n, 480);
 
   const int right_edge_offset = HalfWidth(graphics, "99.99");
+  // What each row's caption reads back as, moved along with the items, so that
+  // each caption is read once rather than at every comparison.
+  std::array<Real, kGearTableRows + 1> row_values;
   int cell = 0;
   for (int pinion = kFirstPinion; pinion <= kLastPinion; ++pinion) {
     state.ScratchText = WholeNumberText(static_cast<std::uint64_t>(pinion));
@@ -47,11 +52,13 @@ void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& s
       // Sorted insertion against the neighbours' displayed values: a cell
       // passes only strictly smaller ones, so equal values keep the order made.
       int row = cell;
-      while (row > 1 && ratio > CaptionValue(grid.Item(1, row - 1))) {
+      while (row > 1 && ratio > row_values[static_cast<std::size_t>(row - 1)]) {
         grid.Item(1, row) = grid.Item(1, row - 1);
+        row_values[static_cast<std::size_t>(row)] = row_values[static_cast<std::size_t>(row - 1)];
         --row;
       }
       grid.Item(1, row) = placed;
+      row_values[static_cast<std::size_t>(row)] = CaptionValue(placed);
 
       state.ScratchText = WholeNumberText(static_cast<std::uint64_t>(spur));
       graphics.OutTextXY(10, RowTop(spur), state.ScratchText);
