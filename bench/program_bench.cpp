@@ -1,0 +1,102 @@
+// The program's own work per screen and per key, each beside the plainest
+// drawing or arithmetic it is made of.
+#include <benchmark/benchmark.h>
+
+#include "app/drive_train.h"
+#include "app/gear_table.h"
+#include "app/program_state.h"
+#include "app/startup.h"
+#include "bench_frontend.h"
+#include "platform/graphics.h"
+#include "platform/headless_frontend.h"
+
+namespace untersetzung {
+namespace {
+
+// A drawing layer in graphics mode, with the 8 x 8 font as the table uses it.
+struct OpenGraphics {
+  HeadlessFrontend frontend{{}, false};
+  Graphics graphics{frontend};
+  OpenGraphics() {
+    graphics.InitGraph(9, 2, "");
+    graphics.SetTextStyle(kDefaultFont, 0, 0);
+  }
+};
+
+void BM_GearTableBuild(benchmark::State& state) {
+  OpenGraphics open;
+  ProgramState program;
+  const DriveTrain settings;
+  MenuGrid grid;
+  for (auto _ : state) {
+    BuildGearTable(open.graphics, program, settings, grid);
+    benchmark::DoNotOptimize(grid);
+  }
+}
+BENCHMARK(BM_GearTableBuild);
+
+// Baseline: the 143 divisions alone, without texts, sorting or drawing.
+void BM_GearRatiosOnly(benchmark::State& state) {
+  const DriveTrain settings;
+  for (auto _ : state) {
+    for (int pinion = kFirstPinion; pinion <= kLastPinion; ++pinion) {
+      for (int spur = kFirstSpur; spur <= kLastSpur; ++spur) {
+        Real ratio = GearRatio(pinion, spur, settings.BeltPulleyTeeth, settings.DiffPulleyTeeth);
+        benchmark::DoNotOptimize(ratio);
+      }
+    }
+  }
+}
+BENCHMARK(BM_GearRatiosOnly);
+
+// Start-up and the whole first pass of the main screen, up to the table's
+// wait for the first key, as the window program runs it (no trace).
+void BM_MainScreenPass(benchmark::State& state) {
+  for (auto _ : state) {
+    HeadlessFrontend frontend({}, false);
+    Graphics graphics(frontend);
+    RunOutcome outcome = RunToEnd(graphics);
+    benchmark::DoNotOptimize(outcome);
+    benchmark::DoNotOptimize(graphics.Screen().pixels.data());
+  }
+}
+BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the screen clear every pass begins with.
+void BM_ClearScreen(benchmark::State& state) {
+  OpenGraphics open;
+  for (auto _ : state) {
+    open.graphics.SetFillStyle(kSolidFill, 0);
+    open.graphics.Bar(0, 0, open.graphics.GetMaxX(), open.graphics.GetMaxY());
+    benchmark::DoNotOptimize(open.graphics.Screen().pixels.data());
+  }
+}
+BENCHMARK(BM_ClearScreen)->Unit(benchmark::kMicrosecond);
+
+// One Down in the gear table: RunMenu's repaint of the cells whose marking
+// changes. Down walks all 143 rows in turn, wrapping at the end. The second
+// variant switches the two-speed box on first, so the partner cell moves too.
+void BM_TableKey(benchmark::State& state, std::string_view lead_in) {
+  BenchFrontend frontend(state, lead_in, "Down");
+  Graphics graphics(frontend);
+  RunOutcome outcome = RunToEnd(graphics);
+  benchmark::DoNotOptimize(outcome);
+}
+BENCHMARK_CAPTURE(BM_TableKey, one_speed, "");
+BENCHMARK_CAPTURE(BM_TableKey, two_speed, "Enter Left Up Up Enter Right Down Down Enter");
+
+// Baseline: painting one cell as the current cell, box and caption.
+void BM_PaintOneCell(benchmark::State& state) {
+  OpenGraphics open;
+  for (auto _ : state) {
+    open.graphics.SetFillStyle(kSolidFill, 1);
+    open.graphics.Bar(34, 167, 76, 181);
+    open.graphics.SetColor(0);
+    open.graphics.OutTextXY(35, 170, "10.39");
+    benchmark::DoNotOptimize(open.graphics.Screen().pixels.data());
+  }
+}
+BENCHMARK(BM_PaintOneCell);
+
+}  // namespace
+}  // namespace untersetzung
