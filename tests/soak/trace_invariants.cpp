@@ -1,0 +1,306 @@
+#include "soak/trace_invariants.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+
+namespace untersetzung::testing {
+namespace {
+
+constexpr std::size_t kMaxViolations = 10;
+
+struct Item {
+  int x, y;
+  std::string_view caption;  // UTF-8, as traced
+};
+// The settings menu of the main screen and the menu of the tire screen.
+constexpr Item kSettingsItems[] = {
+    {50, 50, "2-G\xC3\xA4nge           "}, {50, 75, "2-G\xC3\xA4nge Z\xC3\xA4hnediff."},
+    {50, 100, "Anpassung Reifendurchmesser"}, {400, 50, "Riemenrad    "},
+    {400, 75, "Diffriemenrad"}, {400, 100, "Auswahl oder [ESC] EXIT"},
+};
+constexpr Item kTireItems[] = {
+    {150, 150, "Alter Reifendurchmesser"}, {150, 175, "Neuer Reifendurchmesser"},
+    {150, 200, "Alte Untersetzung      "}, {150, 225, "mm pro Motorumdrehung  "},
+    {150, 250, "Angepasste Untersetzung"}, {150, 275, " Exit                  "},
+};
+constexpr int kMenuMargin = 3;  // both menus, both directions
+
+struct Legend {
+  int box_x, colour, text_x;
+  std::string_view text;
+};
+constexpr Legend kLegends[] = {
+    {40, 1, 65, "= Neuer zweiter Gang"}, {250, 9, 275, "= Alter zweiter Gang"}, {460, 7, 485, "= Erster Gang"},
+    {140, 1, 165, "= Neue Untersetzung"}, {350, 7, 375, "= Alte Untersetzung"},
+};
+
+// The gear table: cell texts stand on 11 rows and end at 13 column edges.
+constexpr int kFirstRowY = 170, kRowStep = 30, kRows = 11;
+constexpr int kFirstRightEdge = 75, kColumnStep = 47, kColumns = 13;
+constexpr int kCellMarginX = 1, kCellMarginY = 3;
+
+// Box and caption colours of each role a cell or item is painted in.
+struct Role {
+  int fill, text;
+};
+constexpr Role kTableRoles[] = {{0, 15}, {1, 0}, {7, 15}, {9, 0}};  // unmarked, current, old, partner
+constexpr Role kMenuRoles[] = {{1, 0}, {9, 15}};                    // unmarked, current
+
+constexpr int kFieldOpenFill = 7, kFieldClosedFill = 0;
+constexpr int kTireValueYs[] = {150, 175, 225, 250};
+
+constexpr std::string_view kTireTitle = "Untersetzungsanpassung";
+constexpr int kTitleFont = 2;
+
+// Characters of a UTF-8 text: every byte that does not continue a character.
+int Characters(std::string_view utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(),
+                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+int Width(std::string_view utf8) { return 8 * Characters(utf8); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsTwoDecimalText(std::string_view t) {
+  if (t.size() < 4 || t[t.size() - 3] != '.') return false;
+  return std::all_of(t.begin(), t.end() - 3, IsDigit) && std::all_of(t.end() - 2, t.end(), IsDigit);
+}
+
+bool IsTableRow(int y) { return y >= kFirstRowY && (y - kFirstRowY) % kRowStep == 0 && (y - kFirstRowY) / kRowStep < kRows; }
+
+bool IsColumnEdge(int x) {
+  return x >= kFirstRightEdge && (x - kFirstRightEdge) % kColumnStep == 0 &&
+         (x - kFirstRightEdge) / kColumnStep < kColumns;
+}
+
+bool IsColour(int c) { return c >= 0 && c <= 15; }
+
+using Numbers = std::array<int, 5>;
+
+// Box of an item whose caption starts at (x, y), with the 8-pixel-high font.
+Numbers Box(int x, int y, std::string_view caption, int margin_x, int margin_y, int fill) {
+  return {x - margin_x, y - margin_y, x + Width(caption) + margin_x, y + 8 + margin_y, fill};
+}
+
+bool HasRole(const Numbers& bar, int text_colour, std::span<const Role> roles) {
+  return std::any_of(roles.begin(), roles.end(), [&](const Role& r) { return r.fill == bar[4] && r.text == text_colour; });
+}
+
+bool IsDrawing(std::string_view name) {
+  return name == "Bar" || name == "Rectangle" || name == "Line" || name == "OutTextXY";
+}
+
+// The decimal number that `rest` begins with, up to a blank that is not the last character.
+std::optional<int> ParseInt(std::string_view& rest) {
+  const std::size_t end = rest.find(' ');
+  const std::string_view word = rest.substr(0, end);
+  int value = 0;
+  auto [p, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || error != std::errc() || p != word.data() + word.size()) return std::nullopt;
+  if (end == std::string_view::npos) {
+    rest = {};
+  } else {
+    if (end + 1 == rest.size()) return std::nullopt;
+    rest = rest.substr(end + 1);
+  }
+  return value;
+}
+
+// A double-quoted text that is all of `rest`, backslash escaping \ and ".
+bool ParseQuoted(std::string_view rest, std::string& text) {
+  if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') return false;
+  text.clear();
+  for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
+    char c = rest[i];
+    if (c == '"') return false;
+    if (c == '\\') {
+      if (i + 2 >= rest.size() || (rest[i + 1] != '\\' && rest[i + 1] != '"')) return false;
+      c = rest[++i];
+    }
+    text.push_back(c);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TraceInvariants::Parse(std::string_view line, Call& call) {
+  struct Form {
+    std::string_view name;
+    int numbers;
+    bool text;
+  };
+  static constexpr Form kForms[] = {
+      {"ClrScr", 0, false}, {"Console", 0, true},    {"SetRGBPalette", 4, false}, {"Bar", 5, false},
+      {"Rectangle", 5, false}, {"Line", 5, false}, {"OutTextXY", 5, true},       {"ReadKey", 1, false},
+      {"CloseGraph", 0, false}, {"Exit", 1, false}, {"Waiting", 0, false},
+  };
+  const std::size_t space = line.find(' ');
+  const std::string_view name = line.substr(0, space);
+  const Form* form = nullptr;
+  for (const Form& f : kForms) {
+    if (f.name == name) form = &f;
+  }
+  if (form == nullptr) return false;
+  call.name = form->name;
+  call.numbers = {};
+  call.text.clear();
+  std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+  if (space != std::string_view::npos && rest.empty()) return false;  // a blank at the end
+  for (int i = 0; i < form->numbers; ++i) {
+    auto n = ParseInt(rest);
+    if (!n) return false;
+    call.numbers[static_cast<std::size_t>(i)] = *n;
+  }
+  if (form->text) return ParseQuoted(rest, call.text);
+  return rest.empty();
+}
+
+void TraceInvariants::Violation(const std::string& what) {
+  if (violations_.size() < kMaxViolations) {
+    violations_.push_back("line " + std::to_string(line_number_) + " \"" + line_ + "\": " + what);
+  }
+}
+
+void TraceInvariants::Write(std::string_view line) {
+  ++line_number_;
+  line_ = line;
+  if (end_) {
+    Violation("a line after \"" + *end_ + "\"");
+    return;
+  }
+  if (!Parse(line, call_)) {
+    Violation("not a traced call");
+    return;
+  }
+  Check(call_);
+}
+
+void TraceInvariants::Finish() {
+  if (pending_bar_) CheckLoneBar(*pending_bar_);
+  pending_bar_.reset();
+  if (!end_) {
+    line_ = "(end of trace)";
+    Violation("the run neither ended nor waited for a key");
+  }
+}
+
+void TraceInvariants::Check(const Call& call) {
+  CheckColours(call);
+  if (call.name == "ReadKey" && (call.numbers[0] < 0 || call.numbers[0] > 255)) Violation("not a key code");
+  if (call.name == "Exit" || call.name == "Waiting") {
+    end_ = line_;
+    if (call.name == "Exit" && call.numbers[0] != 0) Violation("the program ended with an error");
+  }
+  if (!IsDrawing(call.name)) return;
+
+  // After a whole-screen clear the next drawing tells which screen follows.
+  if (screen_ == Screen::Cleared) {
+    const bool tire = call.name == "OutTextXY" && call.numbers[3] == kTitleFont && call.text == kTireTitle;
+    screen_ = tire ? Screen::Tire : Screen::Main;
+    if (tire) reach_.tire_screen = true;
+  }
+  if (pending_bar_) {
+    if (call.name == "OutTextXY") {
+      CheckPair(*pending_bar_, call);
+    } else {
+      CheckLoneBar(*pending_bar_);
+    }
+    pending_bar_.reset();
+  }
+  if (call.name == "Bar") {
+    if (call.numbers == Numbers{0, 0, 639, 479, 0}) {
+      screen_ = Screen::Cleared;
+    } else {
+      pending_bar_ = call;
+    }
+  }
+  if (call.name == "OutTextXY" && screen_ == Screen::Main) CheckTableCaption(call);
+}
+
+void TraceInvariants::CheckColours(const Call& call) {
+  if (call.name == "Bar" || call.name == "Rectangle" || call.name == "Line") {
+    if (!IsColour(call.numbers[4])) Violation("a colour outside 0 to 15");
+  } else if (call.name == "OutTextXY") {
+    if (!IsColour(call.numbers[2])) Violation("a colour outside 0 to 15");
+    if (call.numbers[3] != 0 && call.numbers[3] != kTitleFont) Violation("a font that does not exist");
+  }
+}
+
+// Gear-table captions: white or black text on a cell's text line.
+void TraceInvariants::CheckTableCaption(const Call& text) {
+  const int x = text.numbers[0], y = text.numbers[1], colour = text.numbers[2];
+  if (!IsTableRow(y) || (colour != 0 && colour != 15) || text.numbers[3] != 0) return;
+  if (!IsTwoDecimalText(text.text)) Violation("a gear-table caption that is not a two-decimal text");
+  else if (!IsColumnEdge(x + Width(text.text))) Violation("a gear-table caption that does not end at a column edge");
+}
+
+// A box with a text drawn straight after it: it must be one of the screen's
+// item paintings, so a marked cell outside its menu shows here.
+void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
+  const Numbers& b = bar.numbers;
+  const int x = text.numbers[0], y = text.numbers[1], colour = text.numbers[2];
+  const std::string& t = text.text;
+  const bool main = screen_ == Screen::Main;
+
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    const NumberField& f = kNumberFields[i];
+    if ((i < 3) != main || x != f.x || y != f.y) continue;
+    const bool box = b[0] == f.x - 2 && b[1] == f.y - 3 && b[2] == f.x + 8 * f.places && b[3] == f.y + 9 &&
+                     (b[4] == kFieldOpenFill || b[4] == kFieldClosedFill);
+    if (box && colour == 15 && std::all_of(t.begin(), t.end(), [](char c) { return IsDigit(c) || c == ' '; })) {
+      if (b[4] == kFieldOpenFill) reach_.fields[i] = true;
+      return;
+    }
+  }
+  if (main) {
+    if (b == Numbers{210, 50, 250, 60, 0} && x == 210 && y == 50 && colour == 15 && (t == "ja" || t == "nein")) {
+      return;
+    }
+    for (const Legend& l : kLegends) {
+      if (b == Numbers{l.box_x, 120, l.box_x + 20, 130, l.colour} && x == l.text_x && y == 122 &&
+          colour == 15 && t == l.text) {
+        return;
+      }
+    }
+    for (const Item& item : kSettingsItems) {
+      if (x == item.x && y == item.y && t == item.caption &&
+          b == Box(item.x, item.y, item.caption, kMenuMargin, kMenuMargin, b[4]) && HasRole(b, colour, kMenuRoles)) {
+        return;
+      }
+    }
+    if (IsTableRow(y) && IsTwoDecimalText(t) && IsColumnEdge(x + Width(t)) &&
+        b == Box(x, y, t, kCellMarginX, kCellMarginY, b[4]) && HasRole(b, colour, kTableRoles)) {
+      return;
+    }
+  } else {
+    for (int value_y : kTireValueYs) {
+      if (b == Numbers{400, value_y, 480, value_y + 25, 0} && x == 400 && y == value_y && colour == 15) return;
+    }
+    for (const Item& item : kTireItems) {
+      if (x == item.x && y == item.y && t == item.caption &&
+          b == Box(item.x, item.y, item.caption, kMenuMargin, kMenuMargin, b[4]) && HasRole(b, colour, kMenuRoles)) {
+        return;
+      }
+    }
+  }
+  Violation("a box and text that paint no item of this screen (after \"Bar " + std::to_string(b[0]) + " " +
+            std::to_string(b[1]) + " " + std::to_string(b[2]) + " " + std::to_string(b[3]) + " " +
+            std::to_string(b[4]) + "\")");
+}
+
+// A box without a text: in a menu's item colours only an item's shadow.
+void TraceInvariants::CheckLoneBar(const Call& bar) {
+  const Numbers& b = bar.numbers;
+  if (b[4] != 1 && b[4] != 9) return;
+  const std::span<const Item> items = screen_ == Screen::Main ? std::span<const Item>(kSettingsItems)
+                                                              : std::span<const Item>(kTireItems);
+  for (const Item& item : items) {
+    const Numbers shadow = Box(item.x + 2, item.y + 3, item.caption, kMenuMargin, kMenuMargin, 9);
+    if (b == shadow) return;
+  }
+  Violation("a box in a menu colour that is neither an item nor its shadow");
+}
+
+}  // namespace untersetzung::testing

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/trace.h"
+
+namespace untersetzung::testing {
+
+// The number fields of both screens, in the order the reach is reported.
+struct NumberField {
+  int x, y, places;
+  std::string_view name;
+};
+inline constexpr std::array<NumberField, 5> kNumberFields{{
+    {210, 75, 1, "tooth difference (210,75)"},
+    {530, 50, 2, "belt pulley (530,50)"},
+    {530, 75, 2, "diff pulley (530,75)"},
+    {400, 150, 2, "old diameter (400,150)"},
+    {400, 175, 2, "new diameter (400,175)"},
+}};
+
+// How far into the program a run got.
+struct TraceReach {
+  bool tire_screen = false;
+  std::array<bool, kNumberFields.size()> fields{};  // the field opened at least once
+};
+
+// Checks a whole-program trace, line by line, for what must hold in every
+// run, whatever the keys: every line one of the traced calls; every colour one
+// of the 16; every gear-table caption a two-decimal text ending at its
+// column's right edge; every box drawn with a text in it one of the screen's
+// known item paintings (a menu item in one of its roles, a number field, a
+// value), so that no current, old or partner cell lies outside its menu; and
+// the run ending with "Exit 0" or "Waiting" as its last line.
+class TraceInvariants final : public TraceSink {
+ public:
+  void Write(std::string_view line) override;
+  // After the last line.
+  void Finish();
+
+  bool Ok() const { return violations_.empty(); }
+  const std::vector<std::string>& Violations() const { return violations_; }  // the first few
+  const TraceReach& Reach() const { return reach_; }
+
+ private:
+  enum class Screen { Cleared, Main, Tire };
+  struct Call {
+    std::string_view name;  // one of the traced calls' names
+    std::array<int, 5> numbers{};
+    std::string text;  // OutTextXY and Console, unquoted (UTF-8)
+  };
+
+  static bool Parse(std::string_view line, Call& call);
+  void Check(const Call& call);
+  void CheckColours(const Call& call);
+  void CheckPair(const Call& bar, const Call& text);
+  void CheckLoneBar(const Call& bar);
+  void CheckTableCaption(const Call& text);
+  void Violation(const std::string& what);
+
+  Screen screen_ = Screen::Cleared;
+  Call call_;
+  std::optional<Call> pending_bar_;  // a Bar waits for the next call: a text in it makes a pair
+  std::optional<std::string> end_;   // "Exit N" or "Waiting", once seen
+  std::size_t line_number_ = 0;
+  std::string line_;
+  std::vector<std::string> violations_;
+  TraceReach reach_;
+};
+
+}  // namespace untersetzung::testing

@@ -1,0 +1,132 @@
+#include "soak/trace_invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "platform/graphics.h"
+#include "platform/headless_frontend.h"
+#include "platform/key_script.h"
+
+namespace untersetzung::testing {
+namespace {
+
+// The whole trace of a run, with the end line the headless runner adds.
+std::vector<std::string> TraceOf(std::string_view script) {
+  std::string error;
+  auto keys = ParseKeyScript(script, error);
+  EXPECT_TRUE(keys) << error;
+  HeadlessFrontend frontend(keys.value_or(std::vector<KeyCode>{}), false);
+  TraceLines trace;
+  Graphics graphics(frontend, &trace);
+  RunOutcome outcome = RunToEnd(graphics);
+  std::vector<std::string> lines = trace.lines();
+  lines.push_back(outcome.waiting_for_key ? "Waiting" : "Exit " + std::to_string(outcome.exit_code));
+  return lines;
+}
+
+TraceInvariants Checked(const std::vector<std::string>& lines) {
+  TraceInvariants invariants;
+  for (const std::string& line : lines) invariants.Write(line);
+  invariants.Finish();
+  return invariants;
+}
+
+std::string AllViolations(const TraceInvariants& invariants) {
+  std::string all;
+  for (const std::string& v : invariants.Violations()) all += v + "\n";
+  return all;
+}
+
+// Runs through every screen, role and field keep the invariants, and the
+// reach shows exactly what they opened.
+TEST(TraceInvariantsTest, RealRunsKeepThemAndShowTheirReach) {
+  struct Case {
+    std::string_view script;
+    bool tire_screen;
+    std::array<bool, 5> fields;
+  };
+  const Case cases[] = {
+      {"", false, {}},
+      {"Enter Esc", false, {}},
+      {"Down Down Enter Enter Down Up Esc", false, {}},
+      // Two-speed on with a tooth difference of 3, then a new table run with partner cells.
+      {"Enter Left Up Up Enter Down Enter 3 Enter Right Down Enter Down Down Down Enter Esc", false,
+       {true, false, false, false, false}},
+      // Both pulleys, the belt pulley's 0 refused, then 99 over 1.
+      {"Enter Up Up Enter 0 Enter 1 Enter Down Enter 9 9 Enter Down Enter Up Enter", false,
+       {false, true, true, false, false}},
+      // The tire screen: both diameters (the old one 0), a value row, then Exit.
+      {"Enter Left Enter Enter 0 Enter Down Enter 4 4 Enter Down Enter Down Down Down Enter", true,
+       {false, false, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    TraceInvariants invariants = Checked(TraceOf(c.script));
+    EXPECT_TRUE(invariants.Ok()) << c.script << "\n" << AllViolations(invariants);
+    EXPECT_EQ(invariants.Reach().tire_screen, c.tire_screen) << c.script;
+    EXPECT_EQ(invariants.Reach().fields, c.fields) << c.script;
+  }
+}
+
+// Each kind of fault, put into a real trace, is reported.
+TEST(TraceInvariantsTest, FaultsPutIntoARealTraceAreFound) {
+  using Edit = std::function<void(std::vector<std::string>&)>;
+  // Replaces the first line equal to `from`.
+  auto replace = [](std::string from, std::vector<std::string> to) -> Edit {
+    return [=](std::vector<std::string>& lines) {
+      auto at = std::find(lines.begin(), lines.end(), from);
+      ASSERT_NE(at, lines.end()) << from;
+      at = lines.erase(at);
+      lines.insert(at, to.begin(), to.end());
+    };
+  };
+  // The start: the table waits on row 75 (pinion 18, spur 85: 10.39), drawn current.
+  const std::string current_box = "Bar 316 287 358 301 1", current_text = "OutTextXY 317 290 0 0 0 \"10.39\"";
+  struct Case {
+    std::string_view what;
+    std::string_view script;
+    Edit edit;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"a fill colour beyond 15", "", replace("Bar 0 0 639 479 0", {"Bar 0 0 639 479 16"}), "colour outside"},
+      {"a text colour beyond 15", "", replace("OutTextXY 400 25 15 0 0 \"von Kalvenstruup\"",
+                                             {"OutTextXY 400 25 -1 0 0 \"von Kalvenstruup\""}),
+       "colour outside"},
+      {"a caption with one decimal", "", replace(current_text, {"OutTextXY 325 290 0 0 0 \"10.4\""}),
+       "not a two-decimal text"},
+      {"a caption off its column edge", "", replace(current_text, {"OutTextXY 318 290 0 0 0 \"10.39\""}),
+       "column edge"},
+      {"the current cell on a row past the table: the settings slot behind it", "",
+       replace(current_box, {"Bar 399 72 505 86 1", "OutTextXY 400 75 0 0 0 \"Diffriemenrad\""}), "no item"},
+      {"the current cell's box one row off its caption", "", replace(current_box, {"Bar 316 317 358 331 1"}),
+       "no item"},
+      {"a settings item painted current at a place of no item", "Enter",
+       replace("OutTextXY 400 100 15 0 0 \"Auswahl oder [ESC] EXIT\"",
+               {"OutTextXY 400 125 15 0 0 \"Auswahl oder [ESC] EXIT\""}),
+       "no item"},
+      {"a stray box in the settings highlight colour", "Enter",
+       replace("Bar 397 97 587 111 9", {"Bar 397 97 587 111 9", "Bar 10 10 20 20 9"}), "neither an item"},
+      {"the program ending with an error", "Enter Esc", replace("Exit 0", {"Exit 1"}), "ended with an error"},
+      {"no end line", "", replace("Waiting", {}), "neither ended nor waited"},
+      {"a line after the end", "", replace("Waiting", {"Waiting", "ClrScr"}), "after \"Waiting\""},
+      {"a line that is no call", "", replace("ClrScr", {"ClrScr 1"}), "not a traced call"},
+      {"a text without its closing quote", "",
+       replace("OutTextXY 400 25 15 0 0 \"von Kalvenstruup\"", {"OutTextXY 400 25 15 0 0 \"von Kalvenstruup"}),
+       "not a traced call"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = TraceOf(c.script);
+    ASSERT_TRUE(Checked(lines).Ok()) << c.what;
+    c.edit(lines);
+    TraceInvariants invariants = Checked(lines);
+    EXPECT_NE(AllViolations(invariants).find(c.expected), std::string::npos)
+        << c.what << ": " << AllViolations(invariants);
+  }
+}
+
+}  // namespace
+}  // namespace untersetzung::testing
