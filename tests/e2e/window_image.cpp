@@ -1,0 +1,153 @@
+#include "e2e/window_image.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/framebuffer.h"
+
+namespace untersetzung::testing {
+namespace {
+
+// The XWD header: 25 big-endian 32-bit fields, then the window's name.
+enum XwdField {
+  kHeaderSize,
+  kFileVersion,
+  kPixmapFormat,
+  kPixmapDepth,
+  kPixmapWidth,
+  kPixmapHeight,
+  kXOffset,
+  kByteOrder,
+  kBitmapUnit,
+  kBitmapBitOrder,
+  kBitmapPad,
+  kBitsPerPixel,
+  kBytesPerLine,
+  kVisualClass,
+  kRedMask,
+  kGreenMask,
+  kBlueMask,
+  kBitsPerRgb,
+  kColormapEntries,
+  kColourCount,
+  kWindowWidth,
+  kWindowHeight,
+  kFieldCount = 25,
+};
+constexpr std::uint32_t kZPixmap = 2, kTrueColor = 4, kDirectColor = 5, kLsbFirst = 0;
+constexpr std::size_t kXwdColourSize = 12;
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+std::string Describe(const Rgb8& c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+}  // namespace
+
+RgbImage ParseXwd(std::string_view dump) {
+  if (dump.size() < kFieldCount * 4) throw std::runtime_error("window dump too short");
+  std::uint32_t field[kFieldCount];
+  for (std::size_t i = 0; i < kFieldCount; ++i) field[i] = BigEndian32(dump, 4 * i);
+  const std::uint32_t bits = field[kBitsPerPixel];
+  const std::uint32_t visual = field[kVisualClass];
+  const std::uint32_t masks[3] = {field[kRedMask], field[kGreenMask], field[kBlueMask]};
+  if (field[kFileVersion] != 7 || field[kPixmapFormat] != kZPixmap || (visual != kTrueColor && visual != kDirectColor) ||
+      (bits != 24 && bits != 32) || masks[0] == 0 || masks[1] == 0 || masks[2] == 0) {
+    throw std::runtime_error("window dump is not a true- or direct-colour ZPixmap");
+  }
+  // Each component of a pixel is an index: into the colormap for a direct-colour
+  // window, or the intensity itself for a true-colour one.
+  std::array<std::vector<std::uint8_t>, 3> components;
+  for (std::size_t c = 0; c < 3; ++c) {
+    const std::uint32_t max = masks[c] >> std::countr_zero(masks[c]);
+    for (std::uint32_t i = 0; i <= max; ++i) components[c].push_back(static_cast<std::uint8_t>(i * 255 / max));
+  }
+  const std::size_t colours = field[kHeaderSize];
+  if (dump.size() < colours + field[kColourCount] * kXwdColourSize) throw std::runtime_error("window dump truncated");
+  if (visual == kDirectColor) {
+    for (std::size_t i = 0; i < field[kColourCount]; ++i) {
+      const std::size_t at = colours + i * kXwdColourSize;
+      const std::uint32_t pixel = BigEndian32(dump, at);
+      for (std::size_t c = 0; c < 3; ++c) {
+        // The colormap's 16-bit intensity, high byte first.
+        components[c].at((pixel & masks[c]) >> std::countr_zero(masks[c])) =
+            static_cast<std::uint8_t>(dump[at + 4 + 2 * c]);
+      }
+    }
+  }
+  if (field[kPixmapWidth] != field[kWindowWidth] || field[kPixmapHeight] != field[kWindowHeight]) {
+    throw std::runtime_error("the window sticks out of the screen, so its dump is not all of it");
+  }
+  RgbImage image;
+  image.width = static_cast<int>(field[kPixmapWidth]);
+  image.height = static_cast<int>(field[kPixmapHeight]);
+  const std::size_t stride = field[kBytesPerLine];
+  const std::size_t start = colours + field[kColourCount] * kXwdColourSize;
+  const std::size_t bytes_per_pixel = bits / 8;
+  if (stride < image.width * bytes_per_pixel || dump.size() < start + stride * image.height) {
+    throw std::runtime_error("window dump truncated");
+  }
+  const bool lsb_first = field[kByteOrder] == kLsbFirst;
+  auto component = [&](std::uint32_t pixel, std::size_t c) {
+    return components[c][(pixel & masks[c]) >> std::countr_zero(masks[c])];
+  };
+  image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const char* row = dump.data() + start + stride * y;
+    for (int x = 0; x < image.width; ++x) {
+      std::uint32_t pixel = 0;
+      for (std::size_t i = 0; i < bytes_per_pixel; ++i) {
+        const std::uint32_t byte = static_cast<std::uint8_t>(row[x * bytes_per_pixel + i]);
+        pixel = lsb_first ? pixel | byte << (8 * i) : pixel << 8 | byte;
+      }
+      image.pixels.push_back({component(pixel, 0), component(pixel, 1), component(pixel, 2)});
+    }
+  }
+  return image;
+}
+
+std::string DifferenceFromScreen(const RgbImage& shown, const IndexedImage& screen) {
+  if (screen.width != kScreenWidth || screen.height != kScreenHeight) return "the expected picture is not 640 x 480";
+  const int scale = std::min(shown.width / kScreenWidth, shown.height / kScreenHeight);
+  const std::string size = std::to_string(shown.width) + " x " + std::to_string(shown.height);
+  if (scale < 1) return "the window (" + size + ") is smaller than the screen";
+  const int left = (shown.width - kScreenWidth * scale) / 2, top = (shown.height - kScreenHeight * scale) / 2;
+  const Rgb8 black{0, 0, 0};
+  long differing = 0;
+  std::string first;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const int sx = (x - left) / scale, sy = (y - top) / scale;
+      const bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
+      const Rgb8 want = inside ? screen.palette.at(screen.pixels[static_cast<std::size_t>(sy * kScreenWidth + sx)])
+                               : black;
+      const Rgb8& got = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
+      if (got == want) continue;
+      if (differing++ == 0) {
+        first = "window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")" +
+                (inside ? " = screen pixel (" + std::to_string(sx) + ", " + std::to_string(sy) + ")" : " (border)") +
+                " shows " + Describe(got) + " instead of " + Describe(want);
+      }
+    }
+  }
+  if (differing == 0) return "";
+  return std::to_string(differing) + " pixels differ in the " + size + " window at scale " + std::to_string(scale) +
+         "; first: " + first;
+}
+
+void WritePpm(const std::filesystem::path& path, const RgbImage& image) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << image.width << " " << image.height << "\n255\n";
+  for (const Rgb8& c : image.pixels) out << c.r << c.g << c.b;
+}
+
+}  // namespace untersetzung::testing

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/png_file.h"
+
+namespace untersetzung::testing {
+
+struct RgbImage {
+  int width = 0, height = 0;
+  std::vector<Rgb8> pixels;  // row by row
+};
+
+// A window dump in X's XWD format (as xwd writes it) of a true-colour window.
+// Throws std::runtime_error for anything else.
+RgbImage ParseXwd(std::string_view dump);
+
+// Empty when `shown` is `screen` (a 640 x 480 PNG as the program writes it)
+// scaled by the largest whole factor that fits, centred, with black around;
+// otherwise how they differ.
+std::string DifferenceFromScreen(const RgbImage& shown, const IndexedImage& screen);
+
+// For looking at a failure.
+void WritePpm(const std::filesystem::path& path, const RgbImage& image);
+
+}  // namespace untersetzung::testing

@@ -1,0 +1,311 @@
+// The window program on a real X server (Xvfb), typed at through the server
+// with xdotool and looked at with xwd, against the headless runner.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "e2e/child_process.h"
+#include "e2e/window_image.h"
+#include "e2e/x_server.h"
+
+namespace untersetzung::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Generous, for a loaded machine; a passing run waits for none of them.
+constexpr auto kWindowTimeout = 20s;
+constexpr auto kSettleTimeout = 10s;
+constexpr auto kToolTimeout = 10s;
+
+// Processor time (user plus system, all threads) that process `pid` has used so far.
+std::chrono::duration<double> CpuTimeOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses and may hold blanks.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  for (int number = 3; number <= 15 && fields >> field; ++number) {
+    if (number == 14) user = std::stoll(field);
+    if (number == 15) system = std::stoll(field);
+  }
+  return std::chrono::duration<double>(static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+// The X key for a token of the headless runner's key script.
+std::string KeysymOf(const std::string& token) {
+  static const std::map<std::string, std::string> named = {
+      {"Enter", "Return"}, {"Esc", "Escape"}, {"Backspace", "BackSpace"}};
+  auto it = named.find(token);
+  return it != named.end() ? it->second : token;
+}
+
+class WindowProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The program must find our server and no other display.
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    if (!server_) {
+      try {
+        server_ = std::make_unique<XServer>(XServer::Options{});
+      } catch (const std::exception& e) {
+        FAIL() << e.what();
+      }
+      setenv("DISPLAY", server_->DisplayName().c_str(), 1);
+    }
+    dir_ = ScratchBase() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir_);
+  }
+
+  void TearDown() override {
+    program_.reset();
+    if (HasFailure()) return;
+    std::filesystem::remove_all(dir_);
+    std::error_code not_empty;
+    std::filesystem::remove(ScratchBase(), not_empty);
+  }
+
+  // This process's folder for the tests' files; what a failing test leaves there stays.
+  static std::filesystem::path ScratchBase() {
+    return std::filesystem::temp_directory_path() / ("untersetzung-e2e-" + std::to_string(getpid()));
+  }
+
+  // Starts the window program and waits until its window, which gets the
+  // focus as a window manager would give it, shows the start screen.
+  void Start() {
+    const std::string output = (dir_ / "window-output.txt").string();
+    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << output;
+    ChildProcess::Options options;
+    options.stdout_fd = fd;
+    options.stderr_fd = fd;
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{UNT_WINDOW_BINARY}, options);
+    close(fd);
+    // SDL may replace its first window by one that suits the renderer it
+    // picks; the program's window is the one that shows the start screen.
+    const IndexedImage start_screen = HeadlessScreen("");
+    const auto deadline = Clock::now() + kWindowTimeout;
+    std::string difference = "no window appeared";
+    while (!program_->WaitFor(0ms)) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto window = server_->WaitForWindowOf(program_->Pid(), std::max(left, 0ms));
+      if (!window) break;
+      if (*window != window_) {
+        window_ = *window;
+        server_->Focus(window_);
+      }
+      const ToolOutput dump = Xwd();
+      if (dump.end.ExitedWith(0)) {
+        difference = DifferenceFromScreen(ParseXwd(dump.out), start_screen);
+        if (difference.empty()) return;
+      }
+      if (Clock::now() >= deadline) break;
+      std::this_thread::sleep_for(10ms);
+    }
+    FAIL() << "the window program does not show its start screen: " << difference << "\nThe program wrote:\n"
+           << ProgramOutput();
+  }
+
+  std::string ProgramOutput() const {
+    std::ifstream in(dir_ / "window-output.txt");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  void Xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    const ToolOutput result = RunTool(args, kToolTimeout);
+    ASSERT_TRUE(result.end.ExitedWith(0)) << "xdotool " << args[1] << ": " << result.end.Describe();
+  }
+
+  // Types one key of a key script on the keyboard.
+  void Press(const std::string& token) {
+    ASSERT_NO_FATAL_FAILURE(Xdotool({"key", KeysymOf(token)}));
+    keys_ += (keys_.empty() ? "" : " ") + token;
+  }
+
+  ToolOutput Xwd() { return RunTool({"xwd", "-silent", "-id", std::to_string(window_)}, kToolTimeout); }
+
+  RgbImage Screenshot() {
+    const ToolOutput dump = Xwd();
+    if (!dump.end.ExitedWith(0)) throw std::runtime_error("xwd: " + dump.end.Describe() + ": " + dump.err);
+    return ParseXwd(dump.out);
+  }
+
+  // The screen the headless runner draws for `keys`.
+  IndexedImage HeadlessScreen(const std::string& keys) {
+    const auto png = dir_ / "headless.png";
+    const ToolOutput run = RunTool({UNT_HEADLESS_BINARY, "--keys", keys, "--png", png.string()}, kToolTimeout);
+    if (!run.end.ExitedWith(0)) throw std::runtime_error("headless runner: " + run.end.Describe());
+    std::string error;
+    auto image = ReadIndexedPng(png.string(), error);
+    if (!image) throw std::runtime_error(error);
+    return *image;
+  }
+
+  // Waits until the window shows what the headless runner draws for the keys
+  // typed so far. There is no frame counter to read, so it looks again and
+  // again; a key still on its way just means another look.
+  void ExpectShowsHeadlessScreen() {
+    const IndexedImage expected = HeadlessScreen(keys_);
+    const auto deadline = Clock::now() + kSettleTimeout;
+    std::string difference;
+    RgbImage shown;
+    do {
+      if (program_->WaitFor(0ms)) break;
+      shown = Screenshot();
+      difference = DifferenceFromScreen(shown, expected);
+      if (difference.empty()) return;
+      std::this_thread::sleep_for(10ms);
+    } while (Clock::now() < deadline);
+    WritePpm(dir_ / "window.ppm", shown);
+    FAIL() << "after the keys \"" << keys_ << "\" the window does not show what the headless runner draws: "
+           << (difference.empty() ? "the program ended" : difference) << " (window picture in "
+           << (dir_ / "window.ppm").string() << ")\nThe program wrote:\n"
+           << ProgramOutput();
+  }
+
+  void ExpectEndsWithExitCode0() {
+    const auto end = program_->WaitFor(kSettleTimeout);
+    ASSERT_TRUE(end) << "the program did not end";
+    EXPECT_TRUE(end->ExitedWith(0)) << end->Describe() << "; the program wrote:\n" << ProgramOutput();
+  }
+
+  // Its share of one processor over two seconds of waiting.
+  double IdleCpuShare() {
+    const auto cpu_before = CpuTimeOf(program_->Pid());
+    const auto before = Clock::now();
+    std::this_thread::sleep_for(2s);
+    const auto cpu_after = CpuTimeOf(program_->Pid());
+    const std::chrono::duration<double> elapsed = Clock::now() - before;
+    return (cpu_after - cpu_before) / elapsed;
+  }
+
+  static std::unique_ptr<XServer> server_;
+  std::filesystem::path dir_;
+  std::unique_ptr<ChildProcess> program_;
+  XWindowId window_ = 0;
+  std::string keys_;  // typed so far, as a key script
+};
+
+std::unique_ptr<XServer> WindowProgram::server_;
+
+TEST_F(WindowProgram, OpensAtTwiceTheSizeCentredAndKeepsTheScaleWholeWhenResized) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const WindowFacts facts = server_->Facts(window_);
+  EXPECT_EQ(facts.title, "untersetzung");
+  EXPECT_EQ(facts.width, 1280);
+  EXPECT_EQ(facts.height, 960);
+  EXPECT_EQ(facts.x, (1600 - 1280) / 2);
+  EXPECT_EQ(facts.y, (1200 - 960) / 2);
+  EXPECT_EQ(facts.min_width, 640);
+  EXPECT_EQ(facts.min_height, 480);
+  EXPECT_FALSE(facts.has_max_size);
+
+  // Whole factors only, the rest of the window black around the centred picture.
+  const std::pair<int, int> sizes[] = {{1001, 701}, {1500, 1100}, {1600, 1200}, {640, 480}, {1600, 700}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    server_->Resize(window_, width, height);
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  }
+}
+
+// Walks the table, chooses, opens the tire screen, edits both diameters and
+// leaves it; the window must show exactly the headless runner's screen after
+// every key.
+TEST_F(WindowProgram, ShowsWhatTheHeadlessRunnerDrawsAfterEveryKey) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const char* session[] = {
+      "Down", "Down", "Right", "Up", "Enter",              // walk the table and choose
+      "Left", "Enter",                                     // "Anpassung Reifendurchmesser"
+      "Enter", "6", "9", "Backspace", "5", "Enter",        // old diameter 65
+      "Down", "Enter", "9", "0", "Enter",                  // new diameter 90
+      "Down", "Down", "Down", "Down", "Enter",              // " Exit"
+      "Down", "Enter",                                     // the table again, choose anew
+  };
+  for (const char* key : session) {
+    ASSERT_NO_FATAL_FAILURE(Press(key));
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  }
+}
+
+TEST_F(WindowProgram, EscOnTheExitItemEndsWithExitCode0) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NO_FATAL_FAILURE(Press("Enter"));
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  ASSERT_NO_FATAL_FAILURE(Press("Esc"));
+  ExpectEndsWithExitCode0();
+}
+
+TEST_F(WindowProgram, ClosingTheWindowInsideANumberFieldEndsWithExitCode0) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  // A window manager closes a window this way only when the window asks for it.
+  EXPECT_TRUE(server_->Facts(window_).takes_delete_window);
+  for (const char* key : {"Enter", "Left", "Enter", "Enter", "4"}) ASSERT_NO_FATAL_FAILURE(Press(key));
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  server_->SendDeleteWindow(window_);
+  ExpectEndsWithExitCode0();
+}
+
+// It sleeps in the event queue, in a menu and in a number field alike.
+TEST_F(WindowProgram, UsesNoProcessorTimeWhileItWaitsForAKey) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const double in_table = IdleCpuShare();
+  for (const char* key : {"Enter", "Left", "Enter", "Enter"}) ASSERT_NO_FATAL_FAILURE(Press(key));
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  const double in_field = IdleCpuShare();
+  EXPECT_LT(in_table, 0.02);
+  EXPECT_LT(in_field, 0.02);
+  std::cout << "processor share while waiting: " << 100 * in_table << " % in the table, " << 100 * in_field
+            << " % in a number field\n";
+}
+
+// The server repeats a held key; the window must take each repeat as a press.
+TEST_F(WindowProgram, AHeldKeyRepeatsLikeTyping) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NO_FATAL_FAILURE(Xdotool({"keydown", "Down"}));
+  std::this_thread::sleep_for(800ms);  // repeats start after 300 ms, then every 50 ms
+  ASSERT_NO_FATAL_FAILURE(Xdotool({"keyup", "Down"}));
+
+  // How many presses the window took: the number of Downs after which the
+  // headless runner draws what the window shows, once it no longer changes.
+  std::vector<IndexedImage> after_downs;  // [n - 1]: after n Downs
+  auto downs_shown = [&](const RgbImage& shown) {
+    std::string keys;
+    for (std::size_t n = 1; n < 143; ++n) {  // 143 Downs walk the whole table round
+      keys += " Down";
+      if (after_downs.size() < n) after_downs.push_back(HeadlessScreen(keys));
+      if (DifferenceFromScreen(shown, after_downs[n - 1]).empty()) return n;
+    }
+    return std::size_t{0};
+  };
+  const auto deadline = Clock::now() + kSettleTimeout;
+  std::size_t presses = 0;
+  while (presses == 0 && Clock::now() < deadline) {
+    const std::size_t now = downs_shown(Screenshot());
+    std::this_thread::sleep_for(200ms);
+    if (now != 0 && downs_shown(Screenshot()) == now) presses = now;
+  }
+  ASSERT_NE(presses, 0u) << "the window does not show the table after any number of Downs";
+  EXPECT_GE(presses, 3u);
+  std::cout << "a Down held for 800 ms moved the highlight " << presses << " rows\n";
+}
+
+}  // namespace
+}  // namespace untersetzung::testing
