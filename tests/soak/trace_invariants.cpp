@@ -62,11 +62,6 @@ int Width(std::string_view utf8) { return 8 * Characters(utf8); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsTwoDecimalText(std::string_view t) {
-  if (t.size() < 4 || t[t.size() - 3] != '.') return false;
-  return std::all_of(t.begin(), t.end() - 3, IsDigit) && std::all_of(t.end() - 2, t.end(), IsDigit);
-}
-
 bool IsTableRow(int y) { return y >= kFirstRowY && (y - kFirstRowY) % kRowStep == 0 && (y - kFirstRowY) / kRowStep < kRows; }
 
 bool IsColumnEdge(int x) {
@@ -124,6 +119,11 @@ bool ParseQuoted(std::string_view rest, std::string& text) {
 }
 
 }  // namespace
+
+bool IsTwoDecimalText(std::string_view t) {
+  if (t.size() < 4 || t[t.size() - 3] != '.') return false;
+  return std::all_of(t.begin(), t.end() - 3, IsDigit) && std::all_of(t.end() - 2, t.end(), IsDigit);
+}
 
 bool TraceInvariants::Parse(std::string_view line, Call& call) {
   struct Form {

@@ -24,6 +24,9 @@ inline constexpr std::array<NumberField, 5> kNumberFields{{
     {400, 175, 2, "new diameter (400,175)"},
 }};
 
+// Digits, a point and two digits: how every real shows on the screens.
+bool IsTwoDecimalText(std::string_view text);
+
 // How far into the program a run got.
 struct TraceReach {
   bool tire_screen = false;
