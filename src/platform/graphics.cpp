@@ -50,6 +50,21 @@ constexpr std::array<std::uint64_t, 256> kGlyphRowBytes = [] {
   return words;
 }();
 
+// Sets `count` pixels from `first` on. Most runs are short (the rows of a
+// cell's box, one pixel of a vertical line): word stores beat starting a
+// string fill there.
+void FillRun(ColourIndex* first, int count, ColourIndex value) {
+  constexpr int kLongRun = 128;
+  if (count >= kLongRun) {
+    std::memset(first, value, static_cast<std::size_t>(count));
+    return;
+  }
+  const std::uint64_t word = 0x0101010101010101u * value;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(first + i, &word, sizeof word);
+  for (; i < count; ++i) first[i] = value;
+}
+
 }  // namespace
 
 Graphics::Graphics(Frontend& frontend, TraceSink* trace, DisplayFaults faults)
@@ -121,12 +136,16 @@ void Graphics::FillClipped(int x1, int y1, int x2, int y2, int colour) {
   auto first = screen_.pixels.begin() + y1 * kScreenWidth;
   if (x1 == 0 && x2 == kScreenWidth - 1) {
     // Whole rows lie one after the other: one run.
-    std::fill(first, first + (y2 - y1 + 1) * kScreenWidth, value);
+    FillRun(&first[0], (y2 - y1 + 1) * kScreenWidth, value);
     return;
   }
-  for (auto row = first; row <= first + (y2 - y1) * kScreenWidth; row += kScreenWidth) {
-    std::fill(row + x1, row + x2 + 1, value);
+  const auto last = first + (y2 - y1) * kScreenWidth;
+  if (x1 == x2) {
+    // One pixel per row: a vertical line.
+    for (auto row = first; row <= last; row += kScreenWidth) row[x1] = value;
+    return;
   }
+  for (auto row = first; row <= last; row += kScreenWidth) FillRun(&row[x1], x2 - x1 + 1, value);
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2, int colour) {
@@ -199,11 +218,13 @@ void Graphics::DrawBitmapText(int x, int y, std::string_view text) {
       for (std::uint8_t bits : glyph) {
         if (scale == 1) {
           // The 8 pixels of a glyph row at once: set where the row has a bit, kept elsewhere.
-          const std::uint64_t set = kGlyphRowBytes[bits];
-          std::uint64_t run;
-          std::memcpy(&run, cell_row, sizeof run);
-          run = (run & ~set) | (colour_run & set);
-          std::memcpy(cell_row, &run, sizeof run);
+          if (bits != 0) {
+            const std::uint64_t set = kGlyphRowBytes[bits];
+            std::uint64_t run;
+            std::memcpy(&run, cell_row, sizeof run);
+            run = (run & ~set) | (colour_run & set);
+            std::memcpy(cell_row, &run, sizeof run);
+          }
           cell_row += kScreenWidth;
         } else {
           for (int line = 0; line < scale; ++line, cell_row += kScreenWidth) {
