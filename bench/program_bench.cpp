@@ -49,9 +49,20 @@ void BM_GearRatiosOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_GearRatiosOnly);
 
-// Start-up and the whole first pass of the main screen, up to the table's
-// wait for the first key, as the window program runs it (no trace).
+// One whole pass of the main screen, up to the table's wait for its first
+// key, as the window program runs it (no trace): Enter in the table, Enter on
+// "Auswahl oder [ESC] EXIT", and the screen is drawn and the table built and
+// drawn anew.
 void BM_MainScreenPass(benchmark::State& state) {
+  BenchFrontend frontend(state, "", "Enter Enter");
+  Graphics graphics(frontend);
+  RunOutcome outcome = RunToEnd(graphics);
+  benchmark::DoNotOptimize(outcome);
+}
+BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMicrosecond);
+
+// The same from nothing: the drawing layer made, start-up, the first pass.
+void BM_StartToFirstKey(benchmark::State& state) {
   for (auto _ : state) {
     HeadlessFrontend frontend({}, false);
     Graphics graphics(frontend);
@@ -60,9 +71,9 @@ void BM_MainScreenPass(benchmark::State& state) {
     benchmark::DoNotOptimize(graphics.Screen().pixels.data());
   }
 }
-BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartToFirstKey)->Unit(benchmark::kMicrosecond);
 
-// Baseline: the screen clear every pass begins with.
+// Baseline of both: the screen clear every pass begins with.
 void BM_ClearScreen(benchmark::State& state) {
   OpenGraphics open;
   for (auto _ : state) {
