@@ -130,7 +130,10 @@ std::vector<std::string> Judge(const Options& options, const Slot& slot, int sta
   } else if (WEXITSTATUS(status) != 0) {
     faults.push_back("exit status " + std::to_string(WEXITSTATUS(status)));
   }
-  if (std::filesystem::file_size(slot.errors) != 0) faults.push_back("standard error: " + ReportLine(slot.errors));
+  std::error_code no_file;
+  if (std::filesystem::file_size(slot.errors, no_file) > 0 && !no_file) {
+    faults.push_back("standard error: " + ReportLine(slot.errors));
+  }
   if (!faults.empty()) return faults;  // the trace of such a run breaks off anywhere
 
   TraceInvariants invariants;
