@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/graphics.h"
+#include "platform/headless_frontend.h"
 #include "platform/png_file.h"
 #include "support/headless_run.h"
 
@@ -153,6 +155,34 @@ TEST(MainScreen, ABeltPulleyWithoutTeethIsRefused) {
   EXPECT_TRUE(Has(run.trace, "OutTextXY 530 50 15 0 0 \" 0\""));  // reopened showing the value as it stands
   EXPECT_TRUE(Has(run.trace, "OutTextXY 530 50 15 0 0 \"5 Zähne\""));
   EXPECT_EQ(run.trace.back(), "Exit 0");
+}
+
+TEST(MainScreen, AnEditedDiameterLeavesNothingOfTheOldTextOrTheField) {
+  // Tire screen from row 75; the old diameter becomes 5.
+  auto dir = ScratchDir("tire-edit");
+  auto result = RunHeadless({"--keys", "Enter Left Enter Enter 5 Enter", "--trace", (dir / "trace").string(), "--png",
+                             (dir / "screen.png").string()});
+  ASSERT_EQ(result.exit_status, 0);
+  auto trace = ReadLines(dir / "trace");
+  const std::size_t entry = Find(trace, "ReadKey 53");
+  EXPECT_TRUE(Has(trace, "OutTextXY 400 225 15 0 0 \"1.51\"", entry));
+  EXPECT_TRUE(Has(trace, "OutTextXY 400 250 15 0 0 \"166.24\"", entry));
+
+  std::string error;
+  auto png = ReadIndexedPng((dir / "screen.png").string(), error);
+  ASSERT_TRUE(png) << error;
+  // The row's area, the field's box included, shows "5 mm" in white on black and nothing else.
+  HeadlessFrontend frontend({}, false);
+  Graphics expected(frontend);
+  expected.InitGraph(9, 2, "");
+  expected.SetColor(15);
+  expected.OutTextXY(400, 150, "5 mm");
+  int differing = 0;
+  for (int y = 147; y < 175; ++y) {  // the next row starts at y = 175
+    for (int x = 398; x <= 480; ++x) differing += png->pixels[static_cast<std::size_t>(y * 640 + x)] != expected.Screen().At(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(png->palette[15], (Rgb8{255, 255, 255}));
 }
 
 }  // namespace
