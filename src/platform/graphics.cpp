@@ -87,7 +87,6 @@ void Graphics::InitGraph(int driver, int mode, std::string_view path) {
   screen_.pixels.fill(0);
   palette_.Reset();
   colour_ = 15;
-  fill_pattern_ = kSolidFill;
   fill_colour_ = 15;
   font_ = kDefaultFont;
   text_size_ = 1;

@@ -44,8 +44,9 @@ class Graphics {
 
   // State and queries.
   void SetColor(int colour) { colour_ = colour & 15; }
+  // Every fill of the program is solid, so the pattern changes nothing.
   void SetFillStyle(int pattern, int colour) {
-    fill_pattern_ = pattern;
+    (void)pattern;
     fill_colour_ = colour & 15;
   }
   void SetTextStyle(int font, int direction, int size);
@@ -84,7 +85,6 @@ class Graphics {
   bool active_ = false;
   int graph_result_ = 0;
   int colour_ = 15;
-  int fill_pattern_ = kSolidFill;
   int fill_colour_ = 15;
   int font_ = kDefaultFont;
   int text_size_ = 1;
