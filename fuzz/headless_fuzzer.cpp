@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::TraceInvariants invariants;
   Graphics graphics(frontend, &invariants);
   const RunOutcome outcome = RunToEnd(graphics);
-  invariants.Write(outcome.waiting_for_key ? "Waiting" : "Exit " + std::to_string(outcome.exit_code));
+  invariants.Write(FinalTraceLine(outcome));
   invariants.Finish();
   if (!invariants.Ok()) {
     for (const std::string& violation : invariants.Violations()) std::cerr << violation << "\n";

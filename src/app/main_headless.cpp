@@ -135,7 +135,7 @@ int Run(int argc, char** argv) {
   Graphics graphics(frontend, trace_file != nullptr ? &trace : nullptr, faults);
   RunOutcome outcome = RunToEnd(graphics);
   if (trace_file != nullptr) {
-    trace.Write(outcome.waiting_for_key ? "Waiting" : "Exit " + std::to_string(outcome.exit_code));
+    trace.Write(FinalTraceLine(outcome));
     if (std::fclose(trace_file) != 0) {
       std::cerr << "untersetzung-headless: cannot write trace file '" << *options.trace << "'\n";
       return kUsageError;

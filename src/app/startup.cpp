@@ -56,4 +56,8 @@ RunOutcome RunToEnd(Graphics& graphics) {
   }
 }
 
+std::string FinalTraceLine(const RunOutcome& outcome) {
+  return outcome.waiting_for_key ? "Waiting" : "Exit " + std::to_string(outcome.exit_code);
+}
+
 }  // namespace untersetzung

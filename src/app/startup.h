@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/graphics.h"
 
 namespace untersetzung {
@@ -17,5 +19,8 @@ struct RunOutcome {
   int exit_code = 0;
 };
 RunOutcome RunToEnd(Graphics& graphics);
+
+// The trace's last line for an outcome: "Waiting" or "Exit N".
+std::string FinalTraceLine(const RunOutcome& outcome);
 
 }  // namespace untersetzung

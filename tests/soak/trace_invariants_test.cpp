@@ -24,7 +24,7 @@ std::vector<std::string> TraceOf(std::string_view script) {
   Graphics graphics(frontend, &trace);
   RunOutcome outcome = RunToEnd(graphics);
   std::vector<std::string> lines = trace.lines();
-  lines.push_back(outcome.waiting_for_key ? "Waiting" : "Exit " + std::to_string(outcome.exit_code));
+  lines.push_back(FinalTraceLine(outcome));
   return lines;
 }
 
