@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/frame_convert.h"
+#include "gfx/frame_convert.h"
 
 namespace untersetzung {
 namespace {
@@ -29,7 +29,7 @@ void BM_Convert(benchmark::State& state) {
     benchmark::DoNotOptimize(window.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPixels * 4));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kPixels * 4));
 }
 BENCHMARK(BM_Convert<ConvertFrame>)->Name("BM_ConvertFrame");
 BENCHMARK(BM_Convert<ConvertFramePlain>)->Name("BM_ConvertFramePlain");
@@ -42,7 +42,7 @@ void BM_CopyWindowPixels(benchmark::State& state) {
     benchmark::DoNotOptimize(window.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPixels * 4));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kPixels * 4));
 }
 BENCHMARK(BM_CopyWindowPixels);
 

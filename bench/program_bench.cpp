@@ -2,23 +2,27 @@
 // drawing or arithmetic it is made of.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/drive_train.h"
 #include "app/gear_table.h"
 #include "app/program_state.h"
-#include "app/startup.h"
+#include "app/program.h"
 #include "bench_frontend.h"
-#include "platform/graphics.h"
-#include "platform/headless_frontend.h"
+#include "frontends/headless/headless_frontend.h"
+#include "gfx/graphics.h"
 
 namespace untersetzung {
 namespace {
 
-// A drawing layer in graphics mode, with the 8 x 8 font as the table uses it.
+// A framebuffer and a drawing layer on it in graphics mode, with the 8 x 8
+// font as the table uses it.
 struct OpenGraphics {
-  HeadlessFrontend frontend{{}, false};
-  Graphics graphics{frontend};
+  std::unique_ptr<Framebuffer> screen = std::make_unique<Framebuffer>();
+  Palette palette;
+  Graphics graphics{*screen, palette};
   OpenGraphics() {
-    graphics.InitGraph(9, 2, "");
+    graphics.EnterGraphicsMode();
     graphics.SetTextStyle(kDefaultFont, 0, 0);
   }
 };
@@ -55,8 +59,7 @@ BENCHMARK(BM_GearRatiosOnly);
 // drawn anew.
 void BM_MainScreenPass(benchmark::State& state) {
   BenchFrontend frontend(state, "", "Enter Enter");
-  Graphics graphics(frontend);
-  RunOutcome outcome = RunToEnd(graphics);
+  RunOutcome outcome = std::make_unique<Program>(frontend)->Run();
   benchmark::DoNotOptimize(outcome);
 }
 BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMicrosecond);
@@ -65,10 +68,10 @@ BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMicrosecond);
 void BM_StartToFirstKey(benchmark::State& state) {
   for (auto _ : state) {
     HeadlessFrontend frontend({}, false);
-    Graphics graphics(frontend);
-    RunOutcome outcome = RunToEnd(graphics);
+    auto program = std::make_unique<Program>(frontend);
+    RunOutcome outcome = program->Run();
     benchmark::DoNotOptimize(outcome);
-    benchmark::DoNotOptimize(graphics.Screen().pixels.data());
+    benchmark::DoNotOptimize(program->Screen().pixels.data());
   }
 }
 BENCHMARK(BM_StartToFirstKey)->Unit(benchmark::kMicrosecond);
@@ -89,8 +92,7 @@ BENCHMARK(BM_ClearScreen)->Unit(benchmark::kMicrosecond);
 // variant switches the two-speed box on first, so the partner cell moves too.
 void BM_TableKey(benchmark::State& state, std::string_view lead_in) {
   BenchFrontend frontend(state, lead_in, "Down");
-  Graphics graphics(frontend);
-  RunOutcome outcome = RunToEnd(graphics);
+  RunOutcome outcome = std::make_unique<Program>(frontend)->Run();
   benchmark::DoNotOptimize(outcome);
 }
 BENCHMARK_CAPTURE(BM_TableKey, one_speed, "");

@@ -4,23 +4,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "platform/graphics.h"
-#include "platform/headless_frontend.h"
+#include "app/program.h"
+#include "frontends/headless/headless_frontend.h"
 #include "soak/trace_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace untersetzung;
   // As many keys as the soak's longest scripts: many passes of both screens, still quick.
   constexpr std::size_t kMaxKeys = 500;
-  std::vector<KeyCode> keys(data, data + std::min(size, kMaxKeys));
+  std::vector<InputEvent> keys;
+  for (std::size_t i = 0; i < std::min(size, kMaxKeys); ++i) keys.push_back(InputEvent::OfCode(data[i]));
   HeadlessFrontend frontend(std::move(keys), false);
   testing::TraceInvariants invariants;
-  Graphics graphics(frontend, &invariants);
-  const RunOutcome outcome = RunToEnd(graphics);
+  const RunOutcome outcome = std::make_unique<Program>(frontend, &invariants)->Run();
   invariants.Write(FinalTraceLine(outcome));
   invariants.Finish();
   if (!invariants.Ok()) {

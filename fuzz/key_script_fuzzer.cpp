@@ -7,11 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The codes the program reads from a script's input, one after the other.
+std::vector<untersetzung::KeyCode> CodesOf(const std::vector<untersetzung::InputEvent>& events) {
+  std::vector<untersetzung::KeyCode> codes;
+  for (const auto& e : events) codes.insert(codes.end(), e.key.codes.begin(), e.key.codes.begin() + e.key.count);
+  return codes;
+}
 
 [[noreturn]] void Fail(std::string_view what, std::string_view script) {
   std::cerr << what << " for the script \"" << script << "\"\n";
@@ -25,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using untersetzung::ParseKeyScript;
   const std::string_view script(reinterpret_cast<const char*>(data), size);
   std::string error;
-  const auto codes = ParseKeyScript(script, error);
-  if (!codes && error.empty()) Fail("a refusal without a message", script);
+  const auto events = ParseKeyScript(script, error);
+  if (!events && error.empty()) Fail("a refusal without a message", script);
 
   // Token by token, split at the same blanks.
-  std::vector<KeyCode> joined;
+  std::vector<untersetzung::InputEvent> joined;
   bool all_tokens_parse = true;
   for (std::size_t i = 0; i < script.size();) {
     if (IsBlank(script[i])) {
@@ -44,14 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     all_tokens_parse = all_tokens_parse && token_codes.has_value();
     i = end;
   }
-  if (codes.has_value() != all_tokens_parse) Fail("the script and its tokens disagree on refusing", script);
-  if (!codes) return 0;
-  if (*codes != joined) Fail("the script's codes differ from its tokens' codes", script);
+  if (events.has_value() != all_tokens_parse) Fail("the script and its tokens disagree on refusing", script);
+  if (!events) return 0;
+  if (*events != joined) Fail("the script's input differs from its tokens' input", script);
 
   // The codes written back as raw codes read as the same codes.
+  const std::vector<KeyCode> codes = CodesOf(*events);
   std::string raw;
-  for (KeyCode code : *codes) raw += "#" + std::to_string(code) + " ";
+  for (KeyCode code : codes) raw += "#" + std::to_string(code) + " ";
   const auto again = ParseKeyScript(raw, error);
-  if (!again || *again != *codes) Fail("the raw form reads differently", script);
+  if (!again || CodesOf(*again) != codes) Fail("the raw form reads differently", script);
   return 0;
 }

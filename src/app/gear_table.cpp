@@ -67,7 +67,7 @@ void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& s
   }
 }
 
-void RunGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
+void RunGearTable(Graphics& graphics, Console& console, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
                   std::uint8_t& TableColumn, std::uint8_t& TableRow) {
   const MenuStyle style{.ColumnCount = 1, .RowCount = kGearTableRows, .PanelShadow = kNo, .Panel = kNo,
                         .PanelColor = 0, .Frame = kNo, .FrameColor = 0, .ItemShadow = kNo, .MarginX = 1,
@@ -78,7 +78,7 @@ void RunGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& set
 
   DrawMenu(graphics, TableColumn, TableRow, grid, style);
   char quick_escape = kYes;
-  RunMenu(graphics, state.LastKey, TableColumn, TableRow, grid, style, quick_escape);
+  RunMenu(graphics, console, state.LastKey, TableColumn, TableRow, grid, style, quick_escape);
   state.SelectedRatio = CaptionValue(grid.Item(1, TableRow));
 }
 

@@ -5,7 +5,8 @@
 #include "app/drive_train.h"
 #include "app/program_state.h"
 #include "numbers/real.h"
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
+#include "input/console.h"
 #include "ui/menu_grid.h"
 
 namespace untersetzung {
@@ -24,7 +25,7 @@ void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& s
 
 // Draws the table and lets the user choose a cell; the cell chosen becomes
 // the table's current cell and its displayed value the selected ratio.
-void RunGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
+void RunGearTable(Graphics& graphics, Console& console, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
                   std::uint8_t& TableColumn, std::uint8_t& TableRow);
 
 }  // namespace untersetzung

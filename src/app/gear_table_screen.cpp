@@ -8,7 +8,7 @@
 #include "app/screen_title.h"
 #include "app/tire_adjust_screen.h"
 #include "numbers/number_text.h"
-#include "platform/key_codes.h"
+#include "input/key.h"
 #include "ui/menu.h"
 #include "ui/number_entry.h"
 
@@ -40,14 +40,15 @@ constexpr LegendEntry kOneSpeedLegend[] = {{140, 1, 165, "= Neue Untersetzung"},
 
 class MainScreen {
  public:
-  MainScreen(Graphics& graphics, ProgramState& state) : g_(graphics), state_(state) {}
+  MainScreen(Graphics& graphics, Console& console, ProgramState& state)
+      : g_(graphics), console_(console), state_(state) {}
 
   void Run() {
     do {
       DrawPass();
       BuildGearTable(g_, state_, settings_, grid_);
       stay_on_screen_ = kYes;
-      RunGearTable(g_, state_, settings_, grid_, table_column_, table_row_);
+      RunGearTable(g_, console_, state_, settings_, grid_, table_column_, table_row_);
       SettingsLoop();
     } while (IsYes(stay_on_screen_));
   }
@@ -105,18 +106,18 @@ class MainScreen {
     char quick_escape = kNo;
     DrawMenu(g_, current.column, current.row, grid_, settings_style_);
     do {
-      RunMenu(g_, state_.LastKey, current.column, current.row, grid_, settings_style_, quick_escape);
+      RunMenu(g_, console_, state_.LastKey, current.column, current.row, grid_, settings_style_, quick_escape);
       // Enter and Esc both act on the item, except that Esc on the exit item leaves.
       if (current == kTwoSpeedItem) {
         settings_.TwoSpeed = IsYes(settings_.TwoSpeed) ? kNo : kYes;
         DrawTwoSpeedValue();
       }
-      if (current == kToothDifferenceItem) ReadByteValue(g_, state_.LastKey, 210, 75, 1, settings_.ToothDifference, kNo);
+      if (current == kToothDifferenceItem) ReadByteValue(g_, console_, state_.LastKey, 210, 75, 1, settings_.ToothDifference, kNo);
       if (current == kBeltPulleyItem) ReadBeltPulley();
-      if (current == kDiffPulleyItem) ReadByteValue(g_, state_.LastKey, 530, 75, 2, settings_.DiffPulleyTeeth, kNo);
+      if (current == kDiffPulleyItem) ReadByteValue(g_, console_, state_.LastKey, 530, 75, 2, settings_.DiffPulleyTeeth, kNo);
       if (current == kExitItem && state_.LastKey == kKeyEsc) stay_on_screen_ = kNo;
       if (current == kTireItem) {
-        TireAdjustScreen(g_, state_);
+        TireAdjustScreen(g_, console_, state_);
         current = kExitItem;
       }
     } while (current != kExitItem);
@@ -126,11 +127,12 @@ class MainScreen {
   // the field opens again until it holds at least one tooth.
   void ReadBeltPulley() {
     do {
-      ReadByteValue(g_, state_.LastKey, 530, 50, 2, settings_.BeltPulleyTeeth, kNo);
+      ReadByteValue(g_, console_, state_.LastKey, 530, 50, 2, settings_.BeltPulleyTeeth, kNo);
     } while (settings_.BeltPulleyTeeth == 0);
   }
 
   Graphics& g_;
+  Console& console_;
   ProgramState& state_;
   DriveTrain settings_;
   MenuGrid grid_;
@@ -141,8 +143,8 @@ class MainScreen {
 
 }  // namespace
 
-void GearTableScreen(Graphics& graphics, ProgramState& state) {
-  MainScreen(graphics, state).Run();
+void GearTableScreen(Graphics& graphics, Console& console, ProgramState& state) {
+  MainScreen(graphics, console, state).Run();
 }
 
 }  // namespace untersetzung

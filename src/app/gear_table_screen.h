@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/program_state.h"
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
+#include "input/console.h"
 
 namespace untersetzung {
 
 // The main screen: settings, legend and the gear table, pass after pass,
 // until the user presses Esc on "Auswahl oder [ESC] EXIT".
-void GearTableScreen(Graphics& graphics, ProgramState& state);
+void GearTableScreen(Graphics& graphics, Console& console, ProgramState& state);
 
 }  // namespace untersetzung

@@ -4,7 +4,7 @@
 
 #include "numbers/real.h"
 #include "numbers/text.h"
-#include "platform/frontend.h"
+#include "input/key.h"
 
 namespace untersetzung {
 

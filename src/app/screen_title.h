@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 
 namespace untersetzung {
 

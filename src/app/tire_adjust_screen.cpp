@@ -39,7 +39,7 @@ void DrawReal(Graphics& graphics, ProgramState& state, int y, Real value) {
 
 }  // namespace
 
-void TireAdjustScreen(Graphics& graphics, ProgramState& state) {
+void TireAdjustScreen(Graphics& graphics, Console& console, ProgramState& state) {
   graphics.SetFillStyle(kSolidFill, 0);
   graphics.Bar(0, 0, graphics.GetMaxX(), graphics.GetMaxY());
   DrawScreenTitle(graphics, 186, 72, "Untersetzungsanpassung");
@@ -69,9 +69,9 @@ void TireAdjustScreen(Graphics& graphics, ProgramState& state) {
       DrawReal(graphics, state, kAdjustedY, state.AdjustedRatio);
     }
 
-    RunMenu(graphics, state.LastKey, column, row, grid, style, quick_escape);
-    if (row == 1) ReadByteValue(graphics, state.LastKey, kValueX, kOldDiameterY, 2, state.OldTireDiameter, kNo);
-    if (row == 2) ReadByteValue(graphics, state.LastKey, kValueX, kNewDiameterY, 2, state.NewTireDiameter, kNo);
+    RunMenu(graphics, console, state.LastKey, column, row, grid, style, quick_escape);
+    if (row == 1) ReadByteValue(graphics, console, state.LastKey, kValueX, kOldDiameterY, 2, state.OldTireDiameter, kNo);
+    if (row == 2) ReadByteValue(graphics, console, state.LastKey, kValueX, kNewDiameterY, 2, state.NewTireDiameter, kNo);
     if (row == kExitRow) break;
   }
   state.OldTireDiameter = state.NewTireDiameter;

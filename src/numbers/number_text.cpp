@@ -91,7 +91,7 @@ Text TwoDecimalText(Real value) {
   std::uint64_t whole = scaled.Significand() >> fraction_bits;
   std::uint64_t fraction = scaled.Significand() & fraction_mask;
   std::array<int, kTextDigits> digits{};
-  int count = 0;
+  std::size_t count = 0;
   if (whole >= 10) {
     digits[count++] = static_cast<int>(whole / 10);
     ++exponent;

@@ -15,7 +15,7 @@ constexpr std::uint64_t kSignificandLimit = std::uint64_t{1} << Real::kSignifica
 Real Real::FromParts(bool negative, std::uint64_t significand, std::int32_t exponent) {
   if (significand == 0) return Real();
   std::int64_t scale = exponent;
-  int width = std::bit_width(significand);
+  int width = static_cast<int>(std::bit_width(significand));
   if (width > kSignificandBits) {
     int drop = width - kSignificandBits;
     // Adding the first dropped bit rounds halves up without overflowing 64 bits.

@@ -77,7 +77,7 @@ void WideInteger::Subtract(const WideInteger& other) {
 
 int WideInteger::BitWidth() const {
   if (used_ == 0) return 0;
-  return 64 * (used_ - 1) + std::bit_width(limbs_[static_cast<std::size_t>(used_ - 1)]);
+  return 64 * (used_ - 1) + static_cast<int>(std::bit_width(limbs_[static_cast<std::size_t>(used_ - 1)]));
 }
 
 std::uint64_t WideInteger::BitsFrom(int shift) const {

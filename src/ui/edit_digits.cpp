@@ -1,6 +1,6 @@
 #include "ui/number_entry.h"
 
-#include "platform/key_codes.h"
+#include "input/key.h"
 
 namespace untersetzung {
 
@@ -46,7 +46,7 @@ class DigitField {
 
 }  // namespace
 
-void EditDigits(Graphics& graphics, KeyCode& LastKey, int x, int y, int N, Text& text) {
+void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, int N, Text& text) {
   DigitField field(graphics, x, y, N);
   field.FillBox(kOpenFieldColour);
   graphics.SetColor(kTextColour);
@@ -55,11 +55,11 @@ void EditDigits(Graphics& graphics, KeyCode& LastKey, int x, int y, int N, Text&
   int nextPlace = 1;
   bool firstDigit = true;  // the caller's text is still there and the first digit replaces it
   do {
-    LastKey = graphics.ReadKey();
+    LastKey = console.ReadKey();
     graphics.SetColor(kTextColour);
     if (LastKey == 0) {
       // A key without a character: its scan code follows and is all that is kept.
-      LastKey = graphics.ReadKey();
+      LastKey = console.ReadKey();
       continue;
     }
     if (IsDigit(LastKey) && firstDigit) {

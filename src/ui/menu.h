@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
+#include "input/console.h"
 #include "ui/menu_grid.h"
 
 namespace untersetzung {
@@ -16,7 +17,7 @@ void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const M
 // the cells whose marking changes. Every key read goes into LastKey;
 // QuickEscape ('j' or 'n') decides whether Esc returns before the repaint,
 // and is 'j' on return.
-void RunMenu(Graphics& graphics, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
+void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
              const MenuStyle& Style, char& QuickEscape);
 
 }  // namespace untersetzung

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "ui/item_box.h"
 #include "ui/menu.h"
 #include "ui/menu_paint.h"
 
@@ -30,13 +31,13 @@ RoleColors ColorsOf(ItemRole role, const MenuStyle& style) {
   return {kNoShadow, style.HighlightFill, style.HighlightText};
 }
 
-// The item box moved 2 pixels right and 3 down.
-void FillShadowArea(Graphics& graphics, const MenuItem& item, const MenuStyle& style, int color) {
-  const int w = graphics.TextWidth(item.Caption);
-  const int t = graphics.TextHeight(item.Caption);
+void FillBox(Graphics& graphics, const ScreenBox& box, int color) {
   graphics.SetFillStyle(kSolidFill, color);
-  graphics.Bar(item.X - style.MarginX + 2, item.Y - style.MarginY + 3, item.X + w + style.MarginX + 2,
-               item.Y + t + style.MarginY + 3);
+  graphics.Bar(box.x1, box.y1, box.x2, box.y2);
+}
+
+void FillShadowArea(Graphics& graphics, const MenuItem& item, const MenuStyle& style, int color) {
+  FillBox(graphics, ItemBox(graphics, item, style).Shifted(kItemShadowDx, kItemShadowDy), color);
 }
 
 // Half of a text height, halves rounded away from zero.
@@ -59,10 +60,7 @@ void DrawFirstLetter(Graphics& graphics, const MenuItem& item, int color) {
 void PaintItem(Graphics& graphics, const MenuItem& item, const MenuStyle& style, ItemRole role) {
   const RoleColors colors = ColorsOf(role, style);
   if (IsYes(style.ItemShadow) && colors.shadow != kNoShadow) FillShadowArea(graphics, item, style, colors.shadow);
-  const int w = graphics.TextWidth(item.Caption);
-  const int t = graphics.TextHeight(item.Caption);
-  graphics.SetFillStyle(kSolidFill, colors.box);
-  graphics.Bar(item.X - style.MarginX, item.Y - style.MarginY, item.X + w + style.MarginX, item.Y + t + style.MarginY);
+  FillBox(graphics, ItemBox(graphics, item, style), colors.box);
   graphics.SetColor(colors.caption);
   graphics.OutTextXY(item.X, item.Y, item.Caption);
   if (style.FirstLetterColor < kFirstLetterOff) DrawFirstLetter(graphics, item, style.FirstLetterColor);

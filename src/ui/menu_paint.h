@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 #include "ui/menu_grid.h"
 
 namespace untersetzung {

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "platform/key_codes.h"
+#include "input/key.h"
 #include "ui/menu.h"
 #include "ui/menu_paint.h"
 
@@ -39,10 +39,10 @@ void Move(KeyCode key, const MenuStyle& style, std::uint8_t& column, std::uint8_
 
 }  // namespace
 
-void RunMenu(Graphics& graphics, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
+void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
              const MenuStyle& Style, char& QuickEscape) {
   // A single item offers nothing to choose, but the call still waits for a key.
-  if (Style.ColumnCount == 1 && Style.RowCount == 1) graphics.ReadKey();
+  if (Style.ColumnCount == 1 && Style.RowCount == 1) console.ReadKey();
   if (Style.RowCount <= 1 && (Style.BarMode != 0 || Style.ColumnCount <= 1)) return;
 
   std::uint8_t previous_column = Column;
@@ -51,8 +51,8 @@ void RunMenu(Graphics& graphics, KeyCode& LastKey, std::uint8_t& Column, std::ui
   int partner = with_partner ? PartnerRow(Grid, Grid.Item(Column, Row), Style.PartnerOffset) : 0;
 
   do {
-    LastKey = graphics.ReadKey();
-    if (LastKey == 0) LastKey = graphics.ReadKey();
+    LastKey = console.ReadKey();
+    if (LastKey == 0) LastKey = console.ReadKey();
     if (IsYes(QuickEscape) && LastKey == kKeyEsc) {
       QuickEscape = kYes;
       return;

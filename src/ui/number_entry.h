@@ -3,20 +3,21 @@
 #include <cstdint>
 
 #include "numbers/text.h"
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
+#include "input/console.h"
 
 namespace untersetzung {
 
 // An in-place field of N character places at (x, y) showing `text`; digits
 // replace it, Backspace corrects, and only Enter leaves, with the digits
 // right-aligned in N places. LastKey holds every key read (13 on return).
-void EditDigits(Graphics& graphics, KeyCode& LastKey, int x, int y, int N, Text& text);
+void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, int N, Text& text);
 
 // Lets the user set `value` (0 to 255) in an N-place field at (x, y), opened
 // with the value filled to N places by zeros ('j'), blanks ('n') or not at
 // all. An empty field opens again; 256 or more brings a warning, sets the
 // value to 0 and opens the field again.
-void ReadByteValue(Graphics& graphics, KeyCode& LastKey, int x, int y, std::uint8_t N, std::uint8_t& value,
+void ReadByteValue(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, std::uint8_t N, std::uint8_t& value,
                    char leadingZeros);
 
 }  // namespace untersetzung

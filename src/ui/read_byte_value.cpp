@@ -40,7 +40,7 @@ Text WithoutBlanks(const Text& text) {
 
 }  // namespace
 
-void ReadByteValue(Graphics& graphics, KeyCode& LastKey, int x, int y, std::uint8_t N, std::uint8_t& value,
+void ReadByteValue(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, std::uint8_t N, std::uint8_t& value,
                    char leadingZeros) {
   for (;;) {
     Text text = WholeNumberText(value);
@@ -48,14 +48,14 @@ void ReadByteValue(Graphics& graphics, KeyCode& LastKey, int x, int y, std::uint
       const char fill = leadingZeros == 'j' ? '0' : ' ';
       while (text.size() < N) text.Prepend(fill);
     }
-    EditDigits(graphics, LastKey, x, y, N, text);
+    EditDigits(graphics, console, LastKey, x, y, N, text);
 
     const std::optional<int> number = ReadDigits(WithoutBlanks(text));
     if (!number) continue;  // an emptied field opens again with the value as it was
     if (*number >= kTooLarge) {
       graphics.SetColor(kWarningColour);
       graphics.OutTextXY(kWarningX, kWarningY, kRangeWarning);
-      graphics.ReadKey();  // any key dismisses the warning; which one does not matter
+      console.ReadKey();  // any key dismisses the warning; which one does not matter
       graphics.SetFillStyle(kSolidFill, kBandColour);
       graphics.Bar(kWarningX, kWarningY, graphics.GetMaxX(), kWarningBottom);
       value = 0;

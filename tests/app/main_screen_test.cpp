@@ -1,30 +1,16 @@
-// The whole program driven through the headless runner, as a user drives it.
+// The whole program driven by key scripts, as a user drives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/graphics.h"
-#include "platform/headless_frontend.h"
-#include "platform/png_file.h"
-#include "support/headless_run.h"
+#include "gfx/graphics.h"
+#include "support/program_run.h"
 
 namespace untersetzung {
 namespace {
 
-using testing::ReadLines;
-using testing::RunHeadless;
-using testing::ScratchDir;
-
-struct RunResult {
-  int exit_status;
-  std::vector<std::string> trace;
-};
-
-RunResult RunKeys(const std::string& name, const std::string& keys) {
-  auto dir = ScratchDir(name);
-  auto result = RunHeadless({"--keys", keys, "--trace", (dir / "trace").string()});
-  return {result.exit_status, ReadLines(dir / "trace")};
-}
+using testing::ProgramRun;
+using testing::RunProgram;
 
 std::size_t Find(const std::vector<std::string>& trace, const std::string& line, std::size_t from = 0) {
   auto it = std::find(trace.begin() + static_cast<std::ptrdiff_t>(std::min(from, trace.size())), trace.end(), line);
@@ -47,8 +33,8 @@ std::string CurrentBox(int pinion, int spur, int text_length) {
 }
 
 TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {
-  RunResult run = RunKeys("first-pass", "");
-  EXPECT_EQ(run.exit_status, 0);
+  ProgramRun run = RunProgram("");
+  EXPECT_EQ(run.outcome.exit_code, 0);
   const std::vector<std::string> opening = {
       "ClrScr",
       "SetRGBPalette 1 40 40 40",
@@ -70,7 +56,7 @@ TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {
       "OutTextXY 50 50 0 0 0 \"2-Gänge           \"",
   };
   ASSERT_GE(run.trace.size(), opening.size());
-  EXPECT_EQ(std::vector<std::string>(run.trace.begin(), run.trace.begin() + opening.size()), opening);
+  EXPECT_EQ(std::vector<std::string>(run.trace.begin(), run.trace.begin() + static_cast<std::ptrdiff_t>(opening.size())), opening);
   EXPECT_TRUE(Has(run.trace, "OutTextXY 400 100 0 0 0 \"Auswahl oder [ESC] EXIT\""));
   const std::size_t pulleys = Find(run.trace, "OutTextXY 530 50 15 0 0 \"15 Zähne\"");
   EXPECT_EQ(run.trace[pulleys + 1], "OutTextXY 530 75 15 0 0 \"33 Zähne\"");
@@ -83,8 +69,8 @@ TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {
 
 TEST(MainScreen, EscRightAfterTheTableEndsTheProgram) {
   for (const char* keys : {"Enter Esc", "Esc Esc", "Down Down Esc Esc"}) {
-    RunResult run = RunKeys("esc-exit", keys);
-    EXPECT_EQ(run.exit_status, 0) << keys;
+    ProgramRun run = RunProgram(keys);
+    EXPECT_EQ(run.outcome.exit_code, 0) << keys;
     ASSERT_GE(run.trace.size(), 2u);
     EXPECT_EQ(run.trace[run.trace.size() - 2], "CloseGraph") << keys;
     EXPECT_EQ(run.trace.back(), "Exit 0") << keys;
@@ -93,7 +79,7 @@ TEST(MainScreen, EscRightAfterTheTableEndsTheProgram) {
 
 TEST(MainScreen, TheNextPassStartsOnTheLastChoiceAndMarksItOld) {
   // Row 76 is chosen; Enter on the exit item starts the next pass, and Down leaves row 76 there.
-  RunResult run = RunKeys("next-pass", "Down Enter Enter Down");
+  ProgramRun run = RunProgram("Down Enter Enter Down");
   const auto& t = run.trace;
   const std::size_t chosen = Find(t, "ReadKey 13");
   ASSERT_LT(chosen, t.size());
@@ -113,7 +99,7 @@ TEST(MainScreen, TheNextPassStartsOnTheLastChoiceAndMarksItOld) {
 
 TEST(MainScreen, TwoSpeedMarksThePartnerCell) {
   // Two-speed on, back to the table: row 75 (18/85) has the partner 16/87 (11.96).
-  RunResult run = RunKeys("two-speed", "Enter Left Up Up Enter Right Up Enter");
+  ProgramRun run = RunProgram("Enter Left Up Up Enter Right Up Enter");
   const std::size_t toggled = Find(run.trace, "OutTextXY 210 50 15 0 0 \"ja\"");
   ASSERT_LT(toggled, run.trace.size());
   const std::size_t second_pass = Find(run.trace, "Bar 0 0 639 479 0", toggled);
@@ -131,7 +117,7 @@ TEST(MainScreen, TwoSpeedMarksThePartnerCell) {
 
 TEST(MainScreen, EscOnAnotherItemActsLikeEnter) {
   // Esc on the two-speed item toggles it twice; the program goes on.
-  RunResult run = RunKeys("esc-toggle", "Enter Left Up Up Esc Esc Right Up Enter");
+  ProgramRun run = RunProgram("Enter Left Up Up Esc Esc Right Up Enter");
   EXPECT_EQ(Count(run.trace, "OutTextXY 210 50 15 0 0 \"ja\""), 1u);
   EXPECT_GE(Count(run.trace, "OutTextXY 210 50 15 0 0 \"nein\""), 2u);
   EXPECT_EQ(run.trace.back(), "Waiting");
@@ -139,7 +125,7 @@ TEST(MainScreen, EscOnAnotherItemActsLikeEnter) {
 
 TEST(MainScreen, ReturningFromTheTireScreenAlwaysStartsANewPass) {
   for (const char* exit_key : {"Enter", "Esc"}) {
-    RunResult run = RunKeys("tire-return", std::string("Enter Left Enter Up ") + exit_key);
+    ProgramRun run = RunProgram(std::string("Enter Left Enter Up ") + exit_key);
     const std::size_t tire = Find(run.trace, "OutTextXY 186 72 15 2 7 \"Untersetzungsanpassung\"");
     ASSERT_LT(tire, run.trace.size()) << exit_key;
     EXPECT_TRUE(Has(run.trace, "OutTextXY 400 225 15 0 0 \"21.17\"", tire));
@@ -150,8 +136,8 @@ TEST(MainScreen, ReturningFromTheTireScreenAlwaysStartsANewPass) {
 
 TEST(MainScreen, ABeltPulleyWithoutTeethIsRefused) {
   // Belt pulley field: 0 is typed and refused, then 5 is taken.
-  RunResult run = RunKeys("belt-zero", "Enter Up Up Enter 0 Enter 5 Enter Down Down Enter Esc Esc");
-  EXPECT_EQ(run.exit_status, 0);
+  ProgramRun run = RunProgram("Enter Up Up Enter 0 Enter 5 Enter Down Down Enter Esc Esc");
+  EXPECT_EQ(run.outcome.exit_code, 0);
   EXPECT_TRUE(Has(run.trace, "OutTextXY 530 50 15 0 0 \" 0\""));  // reopened showing the value as it stands
   EXPECT_TRUE(Has(run.trace, "OutTextXY 530 50 15 0 0 \"5 Zähne\""));
   EXPECT_EQ(run.trace.back(), "Exit 0");
@@ -159,30 +145,26 @@ TEST(MainScreen, ABeltPulleyWithoutTeethIsRefused) {
 
 TEST(MainScreen, AnEditedDiameterLeavesNothingOfTheOldTextOrTheField) {
   // Tire screen from row 75; the old diameter becomes 5.
-  auto dir = ScratchDir("tire-edit");
-  auto result = RunHeadless({"--keys", "Enter Left Enter Enter 5 Enter", "--trace", (dir / "trace").string(), "--png",
-                             (dir / "screen.png").string()});
-  ASSERT_EQ(result.exit_status, 0);
-  auto trace = ReadLines(dir / "trace");
+  ProgramRun run = RunProgram("Enter Left Enter Enter 5 Enter");
+  ASSERT_EQ(run.outcome.exit_code, 0);
+  const auto& trace = run.trace;
   const std::size_t entry = Find(trace, "ReadKey 53");
   EXPECT_TRUE(Has(trace, "OutTextXY 400 225 15 0 0 \"1.51\"", entry));
   EXPECT_TRUE(Has(trace, "OutTextXY 400 250 15 0 0 \"166.24\"", entry));
 
-  std::string error;
-  auto png = ReadIndexedPng((dir / "screen.png").string(), error);
-  ASSERT_TRUE(png) << error;
   // The row's area, the field's box included, shows "5 mm" in white on black and nothing else.
-  HeadlessFrontend frontend({}, false);
-  Graphics expected(frontend);
-  expected.InitGraph(9, 2, "");
+  auto screen = std::make_unique<Framebuffer>();
+  Palette palette;
+  Graphics expected(*screen, palette);
+  expected.EnterGraphicsMode();
   expected.SetColor(15);
   expected.OutTextXY(400, 150, "5 mm");
   int differing = 0;
   for (int y = 147; y < 175; ++y) {  // the next row starts at y = 175
-    for (int x = 398; x <= 480; ++x) differing += png->pixels[static_cast<std::size_t>(y * 640 + x)] != expected.Screen().At(x, y);
+    for (int x = 398; x <= 480; ++x) differing += run.screen->At(x, y) != screen->At(x, y);
   }
   EXPECT_EQ(differing, 0);
-  EXPECT_EQ(png->palette[15], (Rgb8{255, 255, 255}));
+  EXPECT_EQ(run.palette.Shown(15), (Rgb6{63, 63, 63}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
-#include "platform/key_script.h"
+#include "frontends/headless/key_script.h"
 #include "support/graphics_fixture.h"
 
 namespace untersetzung {
@@ -31,7 +31,7 @@ class TireScreenTest : public testing::GraphicsFixture {
     ASSERT_TRUE(keys) << error;
     StartGraphics(*keys);
     state_.SelectedRatio = ReadReal(selected_ratio).value;
-    TireAdjustScreen(g(), state_);
+    TireAdjustScreen(g(), console(), state_);
   }
   ProgramState state_;
 };

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/framebuffer.h"
+#include "gfx/framebuffer.h"
 
 namespace untersetzung::testing {
 namespace {
@@ -93,17 +93,18 @@ RgbImage ParseXwd(std::string_view dump) {
   const std::size_t stride = field[kBytesPerLine];
   const std::size_t start = colours + field[kColourCount] * kXwdColourSize;
   const std::size_t bytes_per_pixel = bits / 8;
-  if (stride < image.width * bytes_per_pixel || dump.size() < start + stride * image.height) {
+  const auto width = static_cast<std::size_t>(image.width), height = static_cast<std::size_t>(image.height);
+  if (stride < width * bytes_per_pixel || dump.size() < start + stride * height) {
     throw std::runtime_error("window dump truncated");
   }
   const bool lsb_first = field[kByteOrder] == kLsbFirst;
   auto component = [&](std::uint32_t pixel, std::size_t c) {
     return components[c][(pixel & masks[c]) >> std::countr_zero(masks[c])];
   };
-  image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-  for (int y = 0; y < image.height; ++y) {
+  image.pixels.reserve(width * height);
+  for (std::size_t y = 0; y < height; ++y) {
     const char* row = dump.data() + start + stride * y;
-    for (int x = 0; x < image.width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
       std::uint32_t pixel = 0;
       for (std::size_t i = 0; i < bytes_per_pixel; ++i) {
         const std::uint32_t byte = static_cast<std::uint8_t>(row[x * bytes_per_pixel + i]);
@@ -130,7 +131,7 @@ std::string DifferenceFromScreen(const RgbImage& shown, const IndexedImage& scre
       const bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
       const Rgb8 want = inside ? screen.palette.at(screen.pixels[static_cast<std::size_t>(sy * kScreenWidth + sx)])
                                : black;
-      const Rgb8& got = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
+      const Rgb8& got = shown.pixels[static_cast<std::size_t>(y * shown.width + x)];
       if (got == want) continue;
       if (differing++ == 0) {
         first = "window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")" +

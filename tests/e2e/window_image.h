@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/png_file.h"
+#include "frontends/headless/png_file.h"
 
 namespace untersetzung::testing {
 

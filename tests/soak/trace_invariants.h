@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/trace.h"
+#include "gfx/trace.h"
 
 namespace untersetzung::testing {
 

@@ -6,27 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "platform/graphics.h"
-#include "platform/headless_frontend.h"
-#include "platform/key_script.h"
+#include "support/program_run.h"
 
 namespace untersetzung::testing {
 namespace {
 
 // The whole trace of a run, with the end line the headless runner adds.
-std::vector<std::string> TraceOf(std::string_view script) {
-  std::string error;
-  auto keys = ParseKeyScript(script, error);
-  EXPECT_TRUE(keys) << error;
-  HeadlessFrontend frontend(keys.value_or(std::vector<KeyCode>{}), false);
-  TraceLines trace;
-  Graphics graphics(frontend, &trace);
-  RunOutcome outcome = RunToEnd(graphics);
-  std::vector<std::string> lines = trace.lines();
-  lines.push_back(FinalTraceLine(outcome));
-  return lines;
-}
+std::vector<std::string> TraceOf(std::string_view script) { return RunProgram(script).trace; }
 
 TraceInvariants Checked(const std::vector<std::string>& lines) {
   TraceInvariants invariants;

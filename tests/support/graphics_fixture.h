@@ -2,34 +2,58 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/headless_frontend.h"
-#include "platform/trace.h"
+#include "frontends/headless/headless_frontend.h"
+#include "gfx/framebuffer.h"
+#include "gfx/graphics.h"
+#include "gfx/palette.h"
+#include "gfx/trace.h"
+#include "input/console.h"
 
 namespace untersetzung::testing {
 
-// A drawing layer in graphics mode with its calls recorded, fed from a list of
-// key codes; running out of keys ends the run as the headless runner does.
-class GraphicsFixture : public ::testing::Test {
+// A framebuffer and a drawing layer on it in graphics mode, its calls recorded.
+class DrawingFixture : public ::testing::Test {
  protected:
-  void StartGraphics(std::vector<KeyCode> keys = {}) {
-    frontend_ = std::make_unique<HeadlessFrontend>(std::move(keys), false);
-    graphics_ = std::make_unique<Graphics>(*frontend_, &trace_);
-    graphics_->InitGraph(9, 2, "");
-    trace_.Clear();
-  }
-  Graphics& g() { return *graphics_; }
+  DrawingFixture() { graphics_.EnterGraphicsMode(); }
+
+  Graphics& g() { return graphics_; }
+  const Framebuffer& Screen() const { return *screen_; }
+  const Palette& Dac() const { return palette_; }
   const std::vector<std::string>& Calls() const { return trace_.lines(); }
   void ClearCalls() { trace_.Clear(); }
+  TraceLines& Trace() { return trace_; }
 
  private:
   TraceLines trace_;
+  std::unique_ptr<Framebuffer> screen_ = std::make_unique<Framebuffer>();
+  Palette palette_;
+  Graphics graphics_{*screen_, palette_, &trace_};
+};
+
+// The same with a console fed from a list of key codes, recorded into the same
+// trace; running out of keys ends the run as the headless runner does.
+class GraphicsFixture : public DrawingFixture {
+ protected:
+  void StartGraphics(const std::vector<KeyCode>& codes = {}) {
+    std::vector<InputEvent> script;
+    for (KeyCode code : codes) script.push_back(InputEvent::OfCode(code));
+    StartGraphics(std::move(script));
+  }
+  void StartGraphics(std::vector<InputEvent> script) {
+    frontend_ = std::make_unique<HeadlessFrontend>(std::move(script), false);
+    console_ = std::make_unique<Console>(*frontend_, Screen(), Dac(), &Trace());
+    g().EnterGraphicsMode();
+    ClearCalls();
+  }
+  Console& console() { return *console_; }
+
+ private:
   std::unique_ptr<HeadlessFrontend> frontend_;
-  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<Console> console_;
 };
 
 }  // namespace untersetzung::testing

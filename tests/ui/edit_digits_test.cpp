@@ -15,7 +15,7 @@ using EditDigitsTest = NumberEntryTest;
 TEST_F(EditDigitsTest, TwoPlaceFieldDrawsBoxUnderlinesAndText) {
   Start({'5', '3', kKeyBackspace, kKeyBackspace, kKeyEnter});
   Text text(" 7");
-  EditDigits(g(), LastKey, 400, 150, 2, text);
+  EditDigits(g(), console(), LastKey, 400, 150, 2, text);
 
   const std::vector<std::string> expected = {
       "Bar 398 147 416 159 7",
@@ -66,7 +66,7 @@ TEST_P(EditDigitsCases, EditsAndRedrawsExactly) {
   const EditCase& c = GetParam();
   Start(c.keys);
   Text text(c.text);
-  EditDigits(g(), LastKey, c.field.x, c.field.y, c.field.n, text);
+  EditDigits(g(), console(), LastKey, c.field.x, c.field.y, c.field.n, text);
 
   std::vector<std::string> expected = {c.field.Opened(), c.field.Shows(c.text)};
   expected.insert(expected.end(), c.afterOpening.begin(), c.afterOpening.end());
@@ -129,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Only LastKey decides when the loop ends, so a second code of 13 ends it as Enter does.
         EditCase{"SecondCodeThirteenEndsEntry", f2, "7", {0, kKeyEnter}, " 7",
                  {Key(0), Key(13), f2.Erased(), f2.Shows(" 7")}}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EditCase>& test_case) { return test_case.param.name; });
 
 TEST_F(EditDigitsTest, CursorKeyLeavesItsSecondCodeInLastKey) {
   Start({0, kScanDown});
   Text text(" 7");
-  EXPECT_THROW(EditDigits(g(), LastKey, 400, 150, 2, text), ProgramEnd);  // waiting for the next key
+  EXPECT_THROW(EditDigits(g(), console(), LastKey, 400, 150, 2, text), ProgramEnd);  // waiting for the next key
   EXPECT_EQ(LastKey, kScanDown);
   EXPECT_EQ(text, " 7");
   const std::vector<std::string> expected = {f2.Opened(), f2.Shows(" 7"), Key(0), Key(80)};

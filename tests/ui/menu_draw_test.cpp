@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawMenuMarks,
                                            MarkedCase{"OldInTheSameRow", 2, 1, 1, 1, true},
                                            MarkedCase{"OldWithoutColumn", 1, 1, 0, 2, false},
                                            MarkedCase{"OldWithoutRow", 1, 1, 2, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 class DrawMenuPartnerRows : public MenuTest, public ::testing::WithParamInterface<int> {};
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_codes.h"
-#include "platform/trace.h"
+#include "input/key.h"
+#include "gfx/trace.h"
 #include "support/graphics_fixture.h"
 #include "ui/menu_grid.h"
 

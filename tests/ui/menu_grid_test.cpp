@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartnerCase{"Row143IsNotSearched", 14, 85, 2, {{143, {12, 87}}}, 142},
         PartnerCase{"NegativeTagADoesNotWrap", 1, 85, 2, {{3, {255, 87}}}, 142},
         PartnerCase{"TagBAbove255DoesNotWrap", 10, 254, 2, {{3, {8, 0}}}, 142}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace untersetzung::testing

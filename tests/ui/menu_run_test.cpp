@@ -19,7 +19,7 @@ class RunMenuTest : public MenuTest {
     Column = static_cast<std::uint8_t>(column);
     Row = static_cast<std::uint8_t>(row);
     QuickEscape = quick_escape;
-    RunMenu(g(), LastKey, Column, Row, grid, style, QuickEscape);
+    RunMenu(g(), console(), LastKey, Column, Row, grid, style, QuickEscape);
   }
   long KeysRead() const {
     return std::count_if(Calls().begin(), Calls().end(), [](const std::string& l) { return l.starts_with("ReadKey"); });
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"OneRowUpAndDownStay", 3, 1, 0, kNo, 2, 1, {0, 72, 0, 80, 13}, 2, 1, 13},
         MoveCase{"OneColumnLeftAndRightStay", 1, 3, 0, kNo, 1, 2, {0, 75, 0, 77, 13}, 1, 2, 13},
         MoveCase{"BarModeWithSeveralRows", 1, 3, 1, kNo, 1, 3, {0, 80, 13}, 1, 1, 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(RunMenuTest, SingleItemConsumesOnlyTheLeadingZeroOfACursorKey) {
   FillTable(1, 1);
@@ -89,7 +89,7 @@ TEST_F(RunMenuTest, SingleItemConsumesOnlyTheLeadingZeroOfACursorKey) {
   EXPECT_EQ(Calls(), (Lines{KeyLine(0)}));
   EXPECT_EQ(LastKey, kUntouchedKey);
   EXPECT_EQ(QuickEscape, kNo);
-  EXPECT_EQ(g().ReadKey(), 80);
+  EXPECT_EQ(console().ReadKey(), 80);
 }
 
 TEST_F(RunMenuTest, OneRowInBarModeReturnsWithoutReadingAKey) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "input/key.h"
 #include "support/graphics_fixture.h"
 
 namespace untersetzung::testing {

@@ -38,7 +38,7 @@ TEST_P(ReadByteValueCases, ShowsEditsAndStores) {
   const ByteCase& c = GetParam();
   Start(c.keys);
   std::uint8_t value = c.value;
-  ReadByteValue(g(), LastKey, c.field.x, c.field.y, static_cast<std::uint8_t>(c.field.n), value, c.leadingZeros);
+  ReadByteValue(g(), console(), LastKey, c.field.x, c.field.y, static_cast<std::uint8_t>(c.field.n), value, c.leadingZeros);
   EXPECT_EQ(Calls(), c.calls);
   EXPECT_EQ(value, c.result);
   EXPECT_EQ(LastKey, kKeyEnter);
@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                   f3.Shows("300"), Key(13), f3.Erased(), f3.Shows("300"), kWarning, Key(0), kBand, f3.Opened(),
                   f3.Shows("0"), Key(72), f3.Erased(), f3.Shows("0"), Key(13), f3.Erased(), f3.Shows("0"),
                   f3.Erased(), f3.Shows("  0")}}),
-    [](const ::testing::TestParamInfo<ByteCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ByteCase>& test_case) { return test_case.param.name; });
 
 TEST_F(ReadByteValueTest, WarningSetsValueToZeroAtOnce) {
   Start({'3', '0', '0', kKeyEnter, ' '});
   std::uint8_t value = 7;
-  EXPECT_THROW(ReadByteValue(g(), LastKey, 400, 150, 3, value, 'n'), ProgramEnd);  // waiting in the new field
+  EXPECT_THROW(ReadByteValue(g(), console(), LastKey, 400, 150, 3, value, 'n'), ProgramEnd);  // waiting in the new field
   EXPECT_EQ(value, 0);
   EXPECT_EQ(LastKey, kKeyEnter);  // the key that dismissed the warning is not kept
 }
@@ -118,7 +118,7 @@ TEST_F(ReadByteValueTest, OnlyNumbersUpTo255AreAccepted) {
     if (!c.accepted) keys.insert(keys.end(), {' ', kKeyEnter});  // dismiss, then take the 0 shown
     Start(keys);
     std::uint8_t value = 1;
-    ReadByteValue(g(), LastKey, 10, 20, static_cast<std::uint8_t>(c.digits.size()), value, 'n');
+    ReadByteValue(g(), console(), LastKey, 10, 20, static_cast<std::uint8_t>(c.digits.size()), value, 'n');
     EXPECT_EQ(value, c.result);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), kWarning), c.accepted ? 0 : 1);
   }

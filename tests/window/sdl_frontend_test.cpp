@@ -3,50 +3,56 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
-#include "platform/sdl_frontend.h"
+#include "frontends/sdl/sdl_frontend.h"
+#include "frontends/sdl/sdl_keys.h"
+#include "input/console.h"
 
 namespace untersetzung {
 namespace {
 
-std::vector<int> CodesOf(const KeyPressCodes& press) { return {press.codes.begin(), press.codes.begin() + press.count}; }
-
 struct KeyCase {
-  SDL_Keycode key;
-  std::vector<int> codes;
+  SDL_Keycode sdl;
+  Key key;
 };
 
-TEST(CodesForKeyPress, GivesTheCodesOfKeysWithoutACharacter) {
+TEST(KeyOfSdlKey, NamesTheKeysWithoutACharacter) {
   const KeyCase cases[] = {
-      {SDLK_RETURN, {13}},       {SDLK_KP_ENTER, {13}},     {SDLK_BACKSPACE, {8}},     {SDLK_ESCAPE, {27}},
-      {SDLK_TAB, {9}},           {SDLK_UP, {0, 72}},        {SDLK_DOWN, {0, 80}},      {SDLK_LEFT, {0, 75}},
-      {SDLK_RIGHT, {0, 77}},     {SDLK_HOME, {0, 71}},      {SDLK_END, {0, 79}},       {SDLK_PAGEUP, {0, 73}},
-      {SDLK_PAGEDOWN, {0, 81}},  {SDLK_INSERT, {0, 82}},    {SDLK_DELETE, {0, 83}},    {SDLK_F1, {0, 59}},
-      {SDLK_F2, {0, 60}},        {SDLK_F9, {0, 67}},        {SDLK_F10, {0, 68}},
+      {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_ESCAPE, Key::Esc},    {SDLK_TAB, Key::Tab},        {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},     {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+      {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},        {SDLK_PAGEUP, Key::PgUp},
+      {SDLK_PAGEDOWN, Key::PgDn}, {SDLK_INSERT, Key::Ins},     {SDLK_DELETE, Key::Del},
+      {SDLK_F1, Key::F1},         {SDLK_F2, Key::F2},          {SDLK_F9, Key::F9},
+      {SDLK_F10, Key::F10},
   };
-  for (const KeyCase& c : cases) {
-    EXPECT_EQ(CodesOf(CodesForKeyPress(c.key)), c.codes) << SDL_GetKeyName(c.key);
-  }
+  for (const KeyCase& c : cases) EXPECT_EQ(KeyOfSdlKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }
 
 // Their characters come as text input; the keypad's digits included, whatever
 // Num Lock says.
-TEST(CodesForKeyPress, LeavesKeysWithACharacterToTextInput) {
+TEST(KeyOfSdlKey, LeavesKeysWithACharacterToTextInput) {
   for (SDL_Keycode key : {SDLK_a, SDLK_z, SDLK_5, SDLK_SPACE, SDLK_PERIOD, SDLK_KP_8, SDLK_KP_2, SDLK_KP_0,
                           SDLK_KP_PERIOD, SDLK_KP_PLUS, SDLK_F11, SDLK_F12, SDLK_LSHIFT, SDLK_LCTRL,
                           SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR}) {
-    EXPECT_TRUE(CodesOf(CodesForKeyPress(key)).empty()) << SDL_GetKeyName(key);
+    EXPECT_EQ(KeyOfSdlKey(key), std::nullopt) << SDL_GetKeyName(key);
   }
 }
 
 std::vector<int> TextCodes(const char* utf8) {
-  std::deque<KeyCode> codes;
-  AppendTextCodes(utf8, codes);
-  return {codes.begin(), codes.end()};
+  std::vector<InputEvent> events;
+  AppendTextInput(utf8, events);
+  std::vector<int> codes;
+  for (const InputEvent& e : events) {
+    EXPECT_EQ(e.key.count, 1);
+    codes.push_back(e.key.codes[0]);
+  }
+  return codes;
 }
 
-TEST(AppendTextCodes, GivesCodePage437CodesAndSkipsCharactersItLacks) {
+TEST(AppendTextInput, GivesCodePage437CodesAndSkipsCharactersItLacks) {
   EXPECT_EQ(TextCodes("5"), (std::vector<int>{53}));
   EXPECT_EQ(TextCodes("Zähne"), (std::vector<int>{90, 132, 104, 110, 101}));
   EXPECT_EQ(TextCodes("ß°½"), (std::vector<int>{225, 248, 171}));
@@ -86,23 +92,25 @@ class SdlFrontendTest : public ::testing::Test {
     Push(event);
   }
 
+  // The codes the program reads from the window.
   std::vector<int> Read(int count) {
     std::vector<int> codes;
-    for (int i = 0; i < count; ++i) codes.push_back(frontend_.NextKey(screen_, palette_));
+    for (int i = 0; i < count; ++i) codes.push_back(console_.ReadKey());
     return codes;
   }
   void ExpectClosedOnNextKey() {
     try {
-      frontend_.NextKey(screen_, palette_);
-      ADD_FAILURE() << "NextKey returned";
+      console_.ReadKey();
+      ADD_FAILURE() << "ReadKey returned";
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.reason, ProgramEnd::Reason::WindowClosed);
     }
   }
 
   SdlFrontend frontend_;
-  Framebuffer screen_;
+  std::unique_ptr<Framebuffer> screen_ = std::make_unique<Framebuffer>();
   Palette palette_;
+  Console console_{frontend_, *screen_, palette_};
 };
 
 TEST_F(SdlFrontendTest, APrintableKeyGivesOnlyItsCharacter) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "app/graphics_mode.h"
+#include "gfx/framebuffer.h"
+#include "gfx/graphics.h"
+#include "gfx/palette.h"
+#include "gfx/trace.h"
+#include "input/console.h"
+#include "input/frontend.h"
+
+namespace untersetzung {
+
+// How a run ended, whatever ended it.
+struct RunOutcome {
+  bool waiting_for_key = false;  // headless: the key script ran out
+  int exit_code = 0;
+};
+
+// The trace's last line for an outcome: "Waiting" or "Exit N".
+std::string FinalTraceLine(const RunOutcome& outcome);
+
+// One run of the program: the screen it draws on, the keyboard and console it
+// uses, all through one front end and into one trace.
+class Program {
+ public:
+  explicit Program(Frontend& frontend, TraceSink* trace = nullptr, DisplayFaults faults = {})
+      : graphics_(screen_, palette_, trace), console_(frontend, screen_, palette_, trace),
+        mode_(graphics_, frontend, trace, faults) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The whole program, from clearing the console to closing graphics mode.
+  RunOutcome Run();
+
+  const Framebuffer& Screen() const { return screen_; }
+  const Palette& Dac() const { return palette_; }
+
+ private:
+  Framebuffer screen_;
+  Palette palette_;
+  Graphics graphics_;
+  Console console_;
+  GraphicsMode mode_;
+};
+
+}  // namespace untersetzung

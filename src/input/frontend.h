@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "gfx/framebuffer.h"
+#include "gfx/palette.h"
+#include "input/input_event.h"
+
+namespace untersetzung {
+
+// How a run ended before the program got to its own end. Thrown through the
+// screens' loops so that everything on the way unwinds normally.
+struct ProgramEnd {
+  enum class Reason {
+    Exit,           // the program ended itself with `code`
+    KeysExhausted,  // headless: the program asked for a key and the script had none left
+    WindowClosed,   // the user closed the window
+  };
+  Reason reason;
+  int code = 0;
+};
+
+// Where the picture goes, where input comes from and where console lines are
+// written: each program provides one.
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // Graphics mode: false when no display can be opened.
+  virtual bool OpenDisplay() = 0;
+  virtual void CloseDisplay() = 0;
+
+  // Shows this picture until the next one.
+  virtual void Present(const Framebuffer& screen, const Palette& palette) = 0;
+
+  // True when WaitInput would return at once.
+  virtual bool InputQueued() = 0;
+  // Blocks until input is there. Throws ProgramEnd when none will ever come.
+  virtual InputEvent WaitInput() = 0;
+
+  virtual void ClearConsole() = 0;
+  virtual void WriteConsoleLine(std::string_view cp437) = 0;
+};
+
+}  // namespace untersetzung

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace untersetzung {
+
+// What one read of the keyboard returns: a character's code page 437 code,
+// or, for a key without a character, 0 and then the key's scan code.
+using KeyCode = std::uint8_t;
+
+// Codes of keys with a character.
+inline constexpr KeyCode kKeyBackspace = 8;
+inline constexpr KeyCode kKeyTab = 9;
+inline constexpr KeyCode kKeyEnter = 13;
+inline constexpr KeyCode kKeyEsc = 27;
+inline constexpr KeyCode kKeySpace = 32;
+
+// Scan codes, which follow a 0 for keys without a character.
+inline constexpr KeyCode kScanF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr KeyCode kScanHome = 71;
+inline constexpr KeyCode kScanUp = 72;
+inline constexpr KeyCode kScanPgUp = 73;
+inline constexpr KeyCode kScanLeft = 75;
+inline constexpr KeyCode kScanRight = 77;
+inline constexpr KeyCode kScanEnd = 79;
+inline constexpr KeyCode kScanDown = 80;
+inline constexpr KeyCode kScanPgDn = 81;
+inline constexpr KeyCode kScanIns = 82;
+inline constexpr KeyCode kScanDel = 83;
+
+// The keys that front ends and key scripts name; every other key is a character.
+enum class Key : std::uint8_t {
+  Enter, Esc, Backspace, Tab, Space,
+  Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::F10) + 1;
+
+// The codes one key press gives, in the order the program reads them.
+struct KeyCodes {
+  std::array<KeyCode, 2> codes{};
+  std::uint8_t count = 0;
+
+  static constexpr KeyCodes Single(KeyCode code) { return {{code, 0}, 1}; }
+  static constexpr KeyCodes Extended(KeyCode scan) { return {{0, scan}, 2}; }
+  friend bool operator==(const KeyCodes&, const KeyCodes&) = default;
+};
+
+KeyCodes CodesOf(Key key);
+
+// Key-script names ("Enter", "PgDn", "F10"); looking one up ignores case.
+std::string_view NameOf(Key key);
+std::optional<Key> KeyNamed(std::string_view name);
+
+}  // namespace untersetzung

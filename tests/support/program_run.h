@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "frontends/headless/headless_frontend.h"
+#include "frontends/headless/key_script.h"
+
+namespace untersetzung::testing {
+
+// One whole run of the program in this process, as the headless runner makes
+// it: the trace with its closing line, how the run ended and the final screen.
+struct ProgramRun {
+  std::vector<std::string> trace;
+  RunOutcome outcome;
+  std::unique_ptr<Framebuffer> screen = std::make_unique<Framebuffer>();
+  Palette palette;
+};
+
+inline ProgramRun RunProgram(std::string_view script) {
+  std::string error;
+  auto events = ParseKeyScript(script, error);
+  EXPECT_TRUE(events) << error;
+  HeadlessFrontend frontend(events.value_or(std::vector<InputEvent>{}), false);
+  TraceLines trace;
+  auto program = std::make_unique<Program>(frontend, &trace);
+  ProgramRun run;
+  run.outcome = program->Run();
+  run.trace = trace.lines();
+  run.trace.push_back(FinalTraceLine(run.outcome));
+  *run.screen = program->Screen();
+  run.palette = program->Dac();
+  return run;
+}
+
+}  // namespace untersetzung::testing
