@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "ui/menu_grid.h"
 
 namespace untersetzung {
 
@@ -10,7 +9,7 @@ namespace untersetzung {
 struct DriveTrain {
   std::uint8_t BeltPulleyTeeth = 15;  // "Riemenrad"
   std::uint8_t DiffPulleyTeeth = 33;  // "Diffriemenrad"
-  char TwoSpeed = kNo;                // two-speed gearbox on ('j') or off
+  bool TwoSpeed = false;              // the two-speed gearbox is on
   std::uint8_t ToothDifference = 2;   // between the two gear pairs of the two-speed box
 };
 

@@ -8,7 +8,7 @@
 namespace untersetzung {
 namespace {
 
-constexpr int kTableColour = 1;
+constexpr int kTableColour = kGrey;
 constexpr int kLabelY = 140;
 constexpr int kColumnWidth = 47;
 constexpr int kRowHeight = 30;
@@ -69,12 +69,12 @@ void BuildGearTable(Graphics& graphics, ProgramState& state, const DriveTrain& s
 
 void RunGearTable(Graphics& graphics, Console& console, ProgramState& state, const DriveTrain& settings, const MenuGrid& grid,
                   std::uint8_t& TableColumn, std::uint8_t& TableRow) {
-  const MenuStyle style{.ColumnCount = 1, .RowCount = kGearTableRows, .PanelShadow = kNo, .Panel = kNo,
-                        .PanelColor = 0, .Frame = kNo, .FrameColor = 0, .ItemShadow = kNo, .MarginX = 1,
-                        .MarginY = 3, .HighlightFill = 1, .HighlightText = 0, .ItemFill = 0, .ItemText = 15,
+  const MenuStyle style{.ColumnCount = 1, .RowCount = kGearTableRows, .PanelShadow = false, .Panel = false,
+                        .PanelColor = kBlack, .Frame = false, .FrameColor = kBlack, .ItemShadow = false, .MarginX = 1,
+                        .MarginY = 3, .HighlightFill = kGrey, .HighlightText = kBlack, .ItemFill = kBlack, .ItemText = kWhite,
                         .FirstLetterColor = 16, .OldColumn = TableColumn, .OldRow = TableRow, .BarMode = 0,
-                        .OldFill = 7, .OldText = 15,
-                        .PartnerOffset = IsYes(settings.TwoSpeed) ? settings.ToothDifference : std::uint8_t{0}};
+                        .OldFill = kDimGrey, .OldText = kWhite,
+                        .PartnerOffset = settings.TwoSpeed ? settings.ToothDifference : std::uint8_t{0}};
 
   DrawMenu(graphics, TableColumn, TableRow, grid, style);
   char quick_escape = kYes;

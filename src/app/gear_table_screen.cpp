@@ -35,8 +35,8 @@ struct LegendEntry {
   std::string_view text;
 };
 constexpr LegendEntry kTwoSpeedLegend[] = {
-    {40, 1, 65, "= Neuer zweiter Gang"}, {250, 9, 275, "= Alter zweiter Gang"}, {460, 7, 485, "= Erster Gang"}};
-constexpr LegendEntry kOneSpeedLegend[] = {{140, 1, 165, "= Neue Untersetzung"}, {350, 7, 375, "= Alte Untersetzung"}};
+    {40, kGrey, 65, "= Neuer zweiter Gang"}, {250, kLightBlue, 275, "= Alter zweiter Gang"}, {460, kDimGrey, 485, "= Erster Gang"}};
+constexpr LegendEntry kOneSpeedLegend[] = {{140, kGrey, 165, "= Neue Untersetzung"}, {350, kDimGrey, 375, "= Alte Untersetzung"}};
 
 class MainScreen {
  public:
@@ -47,28 +47,28 @@ class MainScreen {
     do {
       DrawPass();
       BuildGearTable(g_, state_, settings_, grid_);
-      stay_on_screen_ = kYes;
+      stay_on_screen_ = true;
       RunGearTable(g_, console_, state_, settings_, grid_, table_column_, table_row_);
       SettingsLoop();
-    } while (IsYes(stay_on_screen_));
+    } while (stay_on_screen_);
   }
 
  private:
   void DrawPass() {
-    g_.SetFillStyle(kSolidFill, 0);
+    g_.SetFillStyle(kSolidFill, kBlack);
     g_.Bar(0, 0, g_.GetMaxX(), g_.GetMaxY());
     DrawTwoSpeedValue();
-    for (const LegendEntry& e : IsYes(settings_.TwoSpeed) ? std::span<const LegendEntry>(kTwoSpeedLegend)
+    for (const LegendEntry& e : settings_.TwoSpeed ? std::span<const LegendEntry>(kTwoSpeedLegend)
                                                           : std::span<const LegendEntry>(kOneSpeedLegend)) {
       g_.SetFillStyle(kSolidFill, e.colour);
       g_.Bar(e.box_x, 120, e.box_x + 20, 130);
-      g_.SetColor(15);
+      g_.SetColor(kWhite);
       g_.OutTextXY(e.text_x, 122, e.text);
     }
     DrawTeeth(210, 75, settings_.ToothDifference);
 
     DrawScreenTitle(g_, 155, 12, "Untersetzungstabelle");
-    g_.SetColor(15);
+    g_.SetColor(kWhite);
     g_.OutTextXY(400, 25, "von Kalvenstruup");
 
     // The settings show without a current item while the table is in use.
@@ -84,16 +84,16 @@ class MainScreen {
   }
 
   void DrawTwoSpeedValue() {
-    g_.SetFillStyle(kSolidFill, 0);
+    g_.SetFillStyle(kSolidFill, kBlack);
     g_.Bar(210, 50, 250, 60);
-    g_.SetColor(15);
-    g_.OutTextXY(210, 50, IsYes(settings_.TwoSpeed) ? "ja" : "nein");
+    g_.SetColor(kWhite);
+    g_.OutTextXY(210, 50, settings_.TwoSpeed ? "ja" : "nein");
   }
 
   void DrawTeeth(int x, int y, std::uint8_t teeth) {
     state_.ScratchText = WholeNumberText(teeth);
     state_.ScratchText.Append(" Z\x84hne");
-    g_.SetColor(15);
+    g_.SetColor(kWhite);
     g_.OutTextXY(x, y, state_.ScratchText);
   }
 
@@ -109,13 +109,13 @@ class MainScreen {
       RunMenu(g_, console_, state_.LastKey, current.column, current.row, grid_, settings_style_, quick_escape);
       // Enter and Esc both act on the item, except that Esc on the exit item leaves.
       if (current == kTwoSpeedItem) {
-        settings_.TwoSpeed = IsYes(settings_.TwoSpeed) ? kNo : kYes;
+        settings_.TwoSpeed = !settings_.TwoSpeed;
         DrawTwoSpeedValue();
       }
-      if (current == kToothDifferenceItem) ReadByteValue(g_, console_, state_.LastKey, 210, 75, 1, settings_.ToothDifference, kNo);
+      if (current == kToothDifferenceItem) ReadByteValue(g_, console_, state_.LastKey, 210, 75, 1, settings_.ToothDifference, FieldFill::Blanks);
       if (current == kBeltPulleyItem) ReadBeltPulley();
-      if (current == kDiffPulleyItem) ReadByteValue(g_, console_, state_.LastKey, 530, 75, 2, settings_.DiffPulleyTeeth, kNo);
-      if (current == kExitItem && state_.LastKey == kKeyEsc) stay_on_screen_ = kNo;
+      if (current == kDiffPulleyItem) ReadByteValue(g_, console_, state_.LastKey, 530, 75, 2, settings_.DiffPulleyTeeth, FieldFill::Blanks);
+      if (current == kExitItem && state_.LastKey == kKeyEsc) stay_on_screen_ = false;
       if (current == kTireItem) {
         TireAdjustScreen(g_, console_, state_);
         current = kExitItem;
@@ -127,7 +127,7 @@ class MainScreen {
   // the field opens again until it holds at least one tooth.
   void ReadBeltPulley() {
     do {
-      ReadByteValue(g_, console_, state_.LastKey, 530, 50, 2, settings_.BeltPulleyTeeth, kNo);
+      ReadByteValue(g_, console_, state_.LastKey, 530, 50, 2, settings_.BeltPulleyTeeth, FieldFill::Blanks);
     } while (settings_.BeltPulleyTeeth == 0);
   }
 
@@ -138,7 +138,7 @@ class MainScreen {
   MenuGrid grid_;
   static constexpr MenuStyle settings_style_ = ScreenMenuStyle(2, 3);
   std::uint8_t table_column_ = 1, table_row_ = 75;
-  char stay_on_screen_ = kYes;
+  bool stay_on_screen_ = true;
 };
 
 }  // namespace

@@ -26,10 +26,10 @@ void WriteMenuItems(MenuGrid& grid, const MenuEntry (&entries)[N]) {
 // The style of the two screens' own menus: grey boxes with a blue shadow, the
 // current item white on blue, no old cell and no partner.
 constexpr MenuStyle ScreenMenuStyle(std::uint8_t columns, std::uint8_t rows) {
-  return {.ColumnCount = columns, .RowCount = rows, .PanelShadow = kNo, .Panel = kNo, .PanelColor = 0,
-          .Frame = kNo, .FrameColor = 0, .ItemShadow = kYes, .MarginX = 3, .MarginY = 3, .HighlightFill = 9,
-          .HighlightText = 15, .ItemFill = 1, .ItemText = 0, .FirstLetterColor = 16, .OldColumn = 0, .OldRow = 0,
-          .BarMode = 0, .OldFill = 7, .OldText = 15, .PartnerOffset = 0};
+  return {.ColumnCount = columns, .RowCount = rows, .PanelShadow = false, .Panel = false, .PanelColor = kBlack,
+          .Frame = false, .FrameColor = kBlack, .ItemShadow = true, .MarginX = 3, .MarginY = 3, .HighlightFill = kLightBlue,
+          .HighlightText = kWhite, .ItemFill = kGrey, .ItemText = kBlack, .FirstLetterColor = 16, .OldColumn = 0, .OldRow = 0,
+          .BarMode = 0, .OldFill = kDimGrey, .OldText = kWhite, .PartnerOffset = 0};
 }
 
 }  // namespace untersetzung

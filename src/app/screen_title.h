@@ -10,9 +10,9 @@ namespace untersetzung {
 // to the right and below; afterwards the 8 x 8 font is set again.
 inline void DrawScreenTitle(Graphics& graphics, int x, int y, std::string_view title) {
   graphics.SetTextStyle(kSmallFont, 0, 7);
-  graphics.SetColor(9);
+  graphics.SetColor(kLightBlue);
   graphics.OutTextXY(x + 1, y + 1, title);
-  graphics.SetColor(15);
+  graphics.SetColor(kWhite);
   graphics.OutTextXY(x, y, title);
   graphics.SetTextStyle(kDefaultFont, 0, 0);
 }

@@ -21,7 +21,7 @@ constexpr MenuEntry kItems[] = {
 
 // Clears a value row's area; the row stays empty where its value has no meaning.
 void ClearValue(Graphics& graphics, int y) {
-  graphics.SetFillStyle(kSolidFill, 0);
+  graphics.SetFillStyle(kSolidFill, kBlack);
   graphics.Bar(kValueX, y, 480, y + 25);
 }
 
@@ -40,7 +40,7 @@ void DrawReal(Graphics& graphics, ProgramState& state, int y, Real value) {
 }  // namespace
 
 void TireAdjustScreen(Graphics& graphics, Console& console, ProgramState& state) {
-  graphics.SetFillStyle(kSolidFill, 0);
+  graphics.SetFillStyle(kSolidFill, kBlack);
   graphics.Bar(0, 0, graphics.GetMaxX(), graphics.GetMaxY());
   DrawScreenTitle(graphics, 186, 72, "Untersetzungsanpassung");
 
@@ -52,7 +52,7 @@ void TireAdjustScreen(Graphics& graphics, Console& console, ProgramState& state)
   DrawMenu(graphics, column, row, grid, style);
 
   for (;;) {
-    graphics.SetColor(15);
+    graphics.SetColor(kWhite);
     DrawDiameter(graphics, state, kOldDiameterY, state.OldTireDiameter);
     DrawDiameter(graphics, state, kNewDiameterY, state.NewTireDiameter);
     DrawReal(graphics, state, kRatioY, state.SelectedRatio);
@@ -70,8 +70,8 @@ void TireAdjustScreen(Graphics& graphics, Console& console, ProgramState& state)
     }
 
     RunMenu(graphics, console, state.LastKey, column, row, grid, style, quick_escape);
-    if (row == 1) ReadByteValue(graphics, console, state.LastKey, kValueX, kOldDiameterY, 2, state.OldTireDiameter, kNo);
-    if (row == 2) ReadByteValue(graphics, console, state.LastKey, kValueX, kNewDiameterY, 2, state.NewTireDiameter, kNo);
+    if (row == 1) ReadByteValue(graphics, console, state.LastKey, kValueX, kOldDiameterY, 2, state.OldTireDiameter, FieldFill::Blanks);
+    if (row == 2) ReadByteValue(graphics, console, state.LastKey, kValueX, kNewDiameterY, 2, state.NewTireDiameter, FieldFill::Blanks);
     if (row == kExitRow) break;
   }
   state.OldTireDiameter = state.NewTireDiameter;

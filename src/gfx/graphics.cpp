@@ -68,8 +68,8 @@ void Graphics::EnterGraphicsMode() {
   active_ = true;
   screen_.pixels.fill(0);
   palette_.Reset();
-  colour_ = 15;
-  fill_colour_ = 15;
+  colour_ = kWhite;
+  fill_colour_ = kWhite;
   font_ = kDefaultFont;
   text_size_ = 1;
 }

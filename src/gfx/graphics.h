@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "gfx/colours.h"
 #include "gfx/framebuffer.h"
 #include "gfx/palette.h"
 #include "gfx/trace.h"
@@ -50,8 +51,8 @@ class Graphics {
   int TextHeight(std::string_view text) const;
   int GetMaxX() const { return kScreenWidth - 1; }
   int GetMaxY() const { return kScreenHeight - 1; }
-  int Color() const { return colour_; }
-  int FillColor() const { return fill_colour_; }
+  int Colour() const { return colour_; }
+  int FillColour() const { return fill_colour_; }
 
   const Framebuffer& Screen() const { return screen_; }
   const Palette& Dac() const { return palette_; }
@@ -72,8 +73,8 @@ class Graphics {
   Palette& palette_;
   TraceSink* trace_;
   bool active_ = false;
-  int colour_ = 15;
-  int fill_colour_ = 15;
+  int colour_ = kWhite;
+  int fill_colour_ = kWhite;
   int font_ = kDefaultFont;
   int text_size_ = 1;
 };

@@ -6,9 +6,9 @@ namespace untersetzung {
 
 namespace {
 
-constexpr int kOpenFieldColour = 7;
-constexpr int kErasedFieldColour = 0;
-constexpr int kTextColour = 15;
+constexpr int kOpenFieldColour = kDimGrey;
+constexpr int kErasedFieldColour = kBlack;
+constexpr int kTextColour = kWhite;
 
 bool IsDigit(KeyCode key) { return key >= '0' && key <= '9'; }
 

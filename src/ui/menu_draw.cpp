@@ -8,36 +8,36 @@ namespace untersetzung {
 namespace {
 
 constexpr int kNoShadow = -1;
-constexpr int kBarModeLetterColor = 14;  // yellow first letters on the bar
+constexpr int kBarModeLetterColour = kYellow;  // first letters on the bar
 constexpr int kFirstLetterOff = 16;      // first-letter colours from here on draw nothing
 
-struct RoleColors {
+struct RoleColours {
   int shadow;  // kNoShadow: the role paints no shadow
   int box;
   int caption;
 };
 
-RoleColors ColorsOf(ItemRole role, const MenuStyle& style) {
+RoleColours ColoursOf(ItemRole role, const MenuStyle& style) {
   switch (role) {
     case ItemRole::Unmarked:
-      return {kShadowColor, style.ItemFill, style.ItemText};
+      return {kShadowColour, style.ItemFill, style.ItemText};
     case ItemRole::Old:
       return {kNoShadow, style.OldFill, style.OldText};
     case ItemRole::Partner:
-      return {style.PanelColor, kShadowColor, style.HighlightText};
+      return {style.PanelColor, kShadowColour, style.HighlightText};
     case ItemRole::Current:
       break;
   }
   return {kNoShadow, style.HighlightFill, style.HighlightText};
 }
 
-void FillBox(Graphics& graphics, const ScreenBox& box, int color) {
-  graphics.SetFillStyle(kSolidFill, color);
+void FillBox(Graphics& graphics, const ScreenBox& box, int colour) {
+  graphics.SetFillStyle(kSolidFill, colour);
   graphics.Bar(box.x1, box.y1, box.x2, box.y2);
 }
 
-void FillShadowArea(Graphics& graphics, const MenuItem& item, const MenuStyle& style, int color) {
-  FillBox(graphics, ItemBox(graphics, item, style).Shifted(kItemShadowDx, kItemShadowDy), color);
+void FillShadowArea(Graphics& graphics, const MenuItem& item, const MenuStyle& style, int colour) {
+  FillBox(graphics, ItemBox(graphics, item, style).Shifted(kItemShadowDx, kItemShadowDy), colour);
 }
 
 // Half of a text height, halves rounded away from zero.
@@ -50,18 +50,18 @@ void ForEachShownItem(const MenuGrid& grid, const MenuStyle& style, Visit visit)
   }
 }
 
-void DrawFirstLetter(Graphics& graphics, const MenuItem& item, int color) {
-  graphics.SetColor(color);
+void DrawFirstLetter(Graphics& graphics, const MenuItem& item, int colour) {
+  graphics.SetColor(colour);
   graphics.OutTextXY(item.X, item.Y, FirstLetter(item.Caption));
 }
 
 }  // namespace
 
 void PaintItem(Graphics& graphics, const MenuItem& item, const MenuStyle& style, ItemRole role) {
-  const RoleColors colors = ColorsOf(role, style);
-  if (IsYes(style.ItemShadow) && colors.shadow != kNoShadow) FillShadowArea(graphics, item, style, colors.shadow);
-  FillBox(graphics, ItemBox(graphics, item, style), colors.box);
-  graphics.SetColor(colors.caption);
+  const RoleColours colours = ColoursOf(role, style);
+  if (style.ItemShadow && colours.shadow != kNoShadow) FillShadowArea(graphics, item, style, colours.shadow);
+  FillBox(graphics, ItemBox(graphics, item, style), colours.box);
+  graphics.SetColor(colours.caption);
   graphics.OutTextXY(item.X, item.Y, item.Caption);
   if (style.FirstLetterColor < kFirstLetterOff) DrawFirstLetter(graphics, item, style.FirstLetterColor);
 }
@@ -93,22 +93,22 @@ void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const M
   });
 
   const auto drop_shadow = [&] {
-    graphics.SetFillStyle(kSolidFill, kShadowColor);
+    graphics.SetFillStyle(kSolidFill, kShadowColour);
     graphics.Bar(first.X - h - 3, first.Y - h - 3, last().X + widest + h + 17, last().Y + 2 * h + 17);
   };
-  if (IsYes(Style.PanelShadow)) drop_shadow();
-  if (IsYes(Style.Panel)) {
+  if (Style.PanelShadow) drop_shadow();
+  if (Style.Panel) {
     graphics.SetFillStyle(kSolidFill, Style.PanelColor);
     graphics.Bar(first.X - h - 10, first.Y - h - 10, last().X + widest + h + 10, last().Y + 2 * h + 10);
   }
-  if (IsYes(Style.Frame)) {
+  if (Style.Frame) {
     graphics.SetColor(Style.FrameColor);
     graphics.Rectangle(first.X - h - 5, first.Y - h - 5, last().X + widest + h + 5, last().Y + 2 * h + 5);
   }
 
   if (Style.BarMode == 1) {
     // Plain captions on one tight bar, painted over panel and outline.
-    if (IsYes(Style.PanelShadow)) drop_shadow();
+    if (Style.PanelShadow) drop_shadow();
     const MenuItem& end = last();
     const int h1 = HalfHeight(h);
     const int h2 = HalfHeight(graphics.TextHeight(end.Caption));
@@ -118,7 +118,7 @@ void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const M
     ForEachShownItem(Grid, Style, [&](const MenuItem& item) {
       graphics.SetColor(Style.ItemText);
       graphics.OutTextXY(item.X, item.Y, item.Caption);
-      DrawFirstLetter(graphics, item, kBarModeLetterColor);
+      DrawFirstLetter(graphics, item, kBarModeLetterColour);
     });
   } else {
     ForEachShownItem(Grid, Style, [&](const MenuItem& item) { PaintItem(graphics, item, Style, ItemRole::Unmarked); });
@@ -126,7 +126,7 @@ void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const M
 
   if (Column == 0 || Row == 0) return;
   const MenuItem& current = Grid.Item(Column, Row);
-  if (IsYes(Style.ItemShadow)) CoverItemShadow(graphics, current, Style);
+  if (Style.ItemShadow) CoverItemShadow(graphics, current, Style);
   PaintOldCell(graphics, Grid, Style, Column, Row);
   if (Style.PartnerOffset > 0) {
     const int partner = PartnerRow(Grid, current, Style.PartnerOffset);
@@ -134,7 +134,7 @@ void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const M
     if (partner < kFirstUnmarkedPartnerRow) PaintItem(graphics, Grid.Item(1, partner), Style, ItemRole::Partner);
   }
   PaintItem(graphics, current, Style, ItemRole::Current);
-  if (Style.BarMode == 1) DrawFirstLetter(graphics, current, kBarModeLetterColor);
+  if (Style.BarMode == 1) DrawFirstLetter(graphics, current, kBarModeLetterColour);
 }
 
 }  // namespace untersetzung

@@ -33,6 +33,7 @@ class MenuGrid {
   std::array<MenuItem, kItems> items_{};
 };
 
+// The menu's quick-escape setting is a yes/no letter: 'j' or 'n'.
 inline constexpr char kYes = 'j';
 inline constexpr char kNo = 'n';
 inline constexpr bool IsYes(char letter) { return letter == kYes; }  // every other letter is no
@@ -41,12 +42,12 @@ inline constexpr bool IsYes(char letter) { return letter == kYes; }  // every ot
 struct MenuStyle {
   std::uint8_t ColumnCount = 1;
   std::uint8_t RowCount = 1;
-  char PanelShadow = kNo;   // drop shadow of the panel in colour 9
-  char Panel = kNo;         // a filled panel behind the grid
+  bool PanelShadow = false;  // drop shadow of the panel in colour 9
+  bool Panel = false;        // a filled panel behind the grid
   std::uint8_t PanelColor = 0;  // also covers the item shadow of marked cells
-  char Frame = kNo;         // an outline around the grid
+  bool Frame = false;        // an outline around the grid
   std::uint8_t FrameColor = 0;
-  char ItemShadow = kNo;    // a colour-9 shadow 2 right and 3 down of every item box
+  bool ItemShadow = false;   // a colour-9 shadow 2 right and 3 down of every item box
   std::uint8_t MarginX = 0;
   std::uint8_t MarginY = 0;
   std::uint8_t HighlightFill = 0;  // current cell

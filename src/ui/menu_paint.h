@@ -10,7 +10,7 @@ namespace untersetzung {
 
 // The colour of item shadows and of the panel's drop shadow; also the box of
 // the partner cell.
-inline constexpr int kShadowColor = 9;
+inline constexpr int kShadowColour = kLightBlue;
 
 // How an item is shown: the painting that DrawMenu and RunMenu share.
 enum class ItemRole { Unmarked, Old, Partner, Current };

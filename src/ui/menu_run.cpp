@@ -72,7 +72,7 @@ void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_
       PaintOldCell(graphics, Grid, Style, Column, Row);  // it may have been the previous partner
       if (partner < kFirstUnmarkedPartnerRow) PaintItem(graphics, Grid.Item(1, partner), Style, ItemRole::Partner);
     }
-    if (IsYes(Style.ItemShadow)) {
+    if (Style.ItemShadow) {
       CoverItemShadow(graphics, current, Style);
       if (HasOldCell(Style)) CoverItemShadow(graphics, Grid.Item(Style.OldColumn, Style.OldRow), Style);
     }

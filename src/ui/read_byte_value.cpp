@@ -14,8 +14,8 @@ constexpr std::string_view kRangeWarning = "Achtung bitte nur Zahlen von 0 bis 2
 constexpr int kWarningX = 200;
 constexpr int kWarningY = 200;
 constexpr int kWarningBottom = 208;
-constexpr int kWarningColour = 15;
-constexpr int kBandColour = 7;
+constexpr int kWarningColour = kWhite;
+constexpr int kBandColour = kDimGrey;
 
 // The number the digits of `text` stand for, kept from growing past
 // kTooLarge so that digit strings of any length stay in range; nothing when
@@ -41,12 +41,12 @@ Text WithoutBlanks(const Text& text) {
 }  // namespace
 
 void ReadByteValue(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, std::uint8_t N, std::uint8_t& value,
-                   char leadingZeros) {
+                   FieldFill fill) {
   for (;;) {
     Text text = WholeNumberText(value);
-    if (leadingZeros == 'j' || leadingZeros == 'n') {
-      const char fill = leadingZeros == 'j' ? '0' : ' ';
-      while (text.size() < N) text.Prepend(fill);
+    if (fill != FieldFill::None) {
+      const char filler = fill == FieldFill::Zeros ? '0' : ' ';
+      while (text.size() < N) text.Prepend(filler);
     }
     EditDigits(graphics, console, LastKey, x, y, N, text);
 

@@ -38,7 +38,7 @@ enum XwdField {
   kWindowHeight,
   kFieldCount = 25,
 };
-constexpr std::uint32_t kZPixmap = 2, kTrueColor = 4, kDirectColor = 5, kLsbFirst = 0;
+constexpr std::uint32_t kZPixmap = 2, kTrueColour = 4, kDirectColour = 5, kLsbFirst = 0;
 constexpr std::size_t kXwdColourSize = 12;
 
 std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
@@ -60,7 +60,7 @@ RgbImage ParseXwd(std::string_view dump) {
   const std::uint32_t bits = field[kBitsPerPixel];
   const std::uint32_t visual = field[kVisualClass];
   const std::uint32_t masks[3] = {field[kRedMask], field[kGreenMask], field[kBlueMask]};
-  if (field[kFileVersion] != 7 || field[kPixmapFormat] != kZPixmap || (visual != kTrueColor && visual != kDirectColor) ||
+  if (field[kFileVersion] != 7 || field[kPixmapFormat] != kZPixmap || (visual != kTrueColour && visual != kDirectColour) ||
       (bits != 24 && bits != 32) || masks[0] == 0 || masks[1] == 0 || masks[2] == 0) {
     throw std::runtime_error("window dump is not a true- or direct-colour ZPixmap");
   }
@@ -73,7 +73,7 @@ RgbImage ParseXwd(std::string_view dump) {
   }
   const std::size_t colours = field[kHeaderSize];
   if (dump.size() < colours + field[kColourCount] * kXwdColourSize) throw std::runtime_error("window dump truncated");
-  if (visual == kDirectColor) {
+  if (visual == kDirectColour) {
     for (std::size_t i = 0; i < field[kColourCount]; ++i) {
       const std::size_t at = colours + i * kXwdColourSize;
       const std::uint32_t pixel = BigEndian32(dump, at);

@@ -23,8 +23,8 @@ class DrawingTest : public DrawingFixture {
 };
 
 TEST_F(DrawingTest, InitGraphSetsTheUsualDefaults) {
-  EXPECT_EQ(g().Color(), 15);
-  EXPECT_EQ(g().FillColor(), 15);
+  EXPECT_EQ(g().Colour(), 15);
+  EXPECT_EQ(g().FillColour(), 15);
   EXPECT_EQ(g().TextWidth("Zahl"), 32);
   EXPECT_EQ(g().TextHeight("Zahl"), 8);
   EXPECT_EQ(g().GetMaxX(), 639);

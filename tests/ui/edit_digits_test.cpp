@@ -45,8 +45,8 @@ TEST_F(EditDigitsTest, TwoPlaceFieldDrawsBoxUnderlinesAndText) {
   EXPECT_EQ(Calls(), expected);
   EXPECT_EQ(text, "");
   EXPECT_EQ(LastKey, kKeyEnter);
-  EXPECT_EQ(g().Color(), 15);
-  EXPECT_EQ(g().FillColor(), 0);
+  EXPECT_EQ(g().Colour(), 15);
+  EXPECT_EQ(g().FillColour(), 0);
 }
 
 struct EditCase {

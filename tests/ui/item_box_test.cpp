@@ -21,7 +21,7 @@ TEST_F(ItemBoxTest, IsTheRectanglePaintingFills) {
   MenuStyle style;
   style.MarginX = 1;
   style.MarginY = 3;
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   style.OldFill = 4;
   style.OldText = 5;
   const ScreenBox box = ItemBox(g(), item, style);

@@ -29,7 +29,7 @@ void PlaceSettingsGrid(MenuGrid& grid, MenuStyle& style) {
   }
   style.ColumnCount = 2;
   style.RowCount = 3;
-  style.PanelShadow = style.Panel = style.Frame = kYes;
+  style.PanelShadow = style.Panel = style.Frame = true;
 }
 
 const Lines kSettingsDecoration = {"Bar 39 39 641 133 9", "Bar 32 32 634 126 1", "Rectangle 37 37 629 121 2"};
@@ -62,7 +62,7 @@ TEST_F(DrawMenuTest, BarModeDrawsPlainCaptionsOnATightBar) {
 
 TEST_F(DrawMenuTest, ItemShadowShowsAsAStripRightAndBelowTheBox) {
   style.MarginX = style.MarginY = 3;
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   Place(1, 1, 400, 50, "Riemenrad    ");
   Start();
   DrawMenu(g(), 0, 0, grid, style);
@@ -112,7 +112,7 @@ TEST_F(DrawMenuTest, WidestCaptionIsKeptInEightBits) {
     Place(1, 1, 100, 100, upper);
     Place(1, 2, 100, 120, lower);
     style.RowCount = 2;
-    style.Frame = kYes;
+    style.Frame = true;
     Start();
     DrawMenu(g(), 0, 0, grid, style);
     ASSERT_FALSE(Calls().empty());
@@ -121,7 +121,7 @@ TEST_F(DrawMenuTest, WidestCaptionIsKeptInEightBits) {
 }
 
 TEST_F(DrawMenuTest, UnmarkedAndCurrentRolesWithFirstLetters) {
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   style.FirstLetterColor = 12;
   Place(1, 1, 200, 200, "Zweigang");
   Start();
@@ -130,13 +130,13 @@ TEST_F(DrawMenuTest, UnmarkedAndCurrentRolesWithFirstLetters) {
   EXPECT_EQ(Calls(), (Lines{"Bar 199 201 269 213 9", "Bar 197 198 267 210 5", TextLine(200, 200, 6, "Zweigang"),
                             TextLine(200, 200, 12, "Z"), "Bar 199 201 269 213 1", "Bar 197 198 267 210 3",
                             TextLine(200, 200, 4, "Zweigang"), TextLine(200, 200, 12, "Z")}));
-  EXPECT_EQ(g().Color(), 12);
-  EXPECT_EQ(g().FillColor(), 3);
+  EXPECT_EQ(g().Colour(), 12);
+  EXPECT_EQ(g().FillColour(), 3);
 }
 
 TEST_F(DrawMenuTest, MarksCurrentShadowThenOldThenPartnerThenCurrent) {
   FillTable(1, 4);
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   SetOldCell(1, 2);
   style.PartnerOffset = 2;
   Tag(1, 3, 14, 85);

@@ -110,7 +110,7 @@ class MenuTest : public GraphicsFixture {
     const MenuItem& item = grid.Item(column, row);
     const int right = item.X + 8 * static_cast<int>(item.Caption.size());
     Lines lines;
-    if (IsYes(style.ItemShadow) && shadow != kNoShadow) lines.push_back(ShadowLine(column, row, shadow));
+    if (style.ItemShadow && shadow != kNoShadow) lines.push_back(ShadowLine(column, row, shadow));
     lines.push_back(BarLine(item.X - style.MarginX, item.Y - style.MarginY, right + style.MarginX,
                             item.Y + 8 + style.MarginY, box));
     lines.push_back(TextLine(item.X, item.Y, text, item.Caption));

@@ -105,7 +105,7 @@ TEST_F(RunMenuTest, OneRowInBarModeReturnsWithoutReadingAKey) {
 
 TEST_F(RunMenuTest, EscRightAfterEntryRepaintsOnlyWithoutQuickEscape) {
   FillTable(2, 3);
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   for (char quick_escape : {kYes, kNo}) {
     SCOPED_TRACE(::testing::Message() << "QuickEscape " << quick_escape);
     Start({27});
@@ -121,7 +121,7 @@ TEST_F(RunMenuTest, EscRightAfterEntryRepaintsOnlyWithoutQuickEscape) {
 
 TEST_F(RunMenuTest, RepaintsLeftCellOldCellPartnersThenCurrent) {
   FillTable(1, 4);
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   SetOldCell(1, 3);
   style.PartnerOffset = 2;
   Place(1, 1, 20, 30, "A1", 14, 85);  // partner: row 3
@@ -147,7 +147,7 @@ class RunMenuPartners : public RunMenuTest, public ::testing::WithParamInterface
 TEST_P(RunMenuPartners, RepaintsThePreviousAndMarksTheNewPartner) {
   const PartnerMove& c = GetParam();
   FillGearTable();
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   style.PartnerOffset = 2;
   const int tags[][3] = {{1, 14, 85}, {10, 12, 87},  {2, 14, 86}, {141, 12, 88}, {3, 14, 87}, {142, 12, 89},
                          {4, 14, 88}, {143, 12, 90}, {5, 20, 50}, {7, 18, 52},   {6, 30, 60}, {8, 28, 62}};
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, RunMenuPartners,
 
 TEST_F(RunMenuTest, OldCellShowsAsCurrentWhenReachedAndAsOldWhenLeft) {
   FillTable(1, 3);
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   SetOldCell(1, 2);
   Start({0, 80, 13, 0, 80, 13});
   DrawMenu(g(), 1, 1, grid, style);

@@ -24,7 +24,7 @@ struct ByteCase {
   const char* name;
   FieldTrace field;
   std::uint8_t value;
-  char leadingZeros;
+  FieldFill fill;
   std::vector<KeyCode> keys;
   std::uint8_t result;
   std::vector<std::string> calls;
@@ -38,36 +38,36 @@ TEST_P(ReadByteValueCases, ShowsEditsAndStores) {
   const ByteCase& c = GetParam();
   Start(c.keys);
   std::uint8_t value = c.value;
-  ReadByteValue(g(), console(), LastKey, c.field.x, c.field.y, static_cast<std::uint8_t>(c.field.n), value, c.leadingZeros);
+  ReadByteValue(g(), console(), LastKey, c.field.x, c.field.y, static_cast<std::uint8_t>(c.field.n), value, c.fill);
   EXPECT_EQ(Calls(), c.calls);
   EXPECT_EQ(value, c.result);
   EXPECT_EQ(LastKey, kKeyEnter);
-  EXPECT_EQ(g().Color(), 15);
-  EXPECT_EQ(g().FillColor(), 0);
+  EXPECT_EQ(g().Colour(), 15);
+  EXPECT_EQ(g().FillColour(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Passes, ReadByteValueCases,
     ::testing::Values(
-        ByteCase{"BlanksFillTheField", f2, 7, 'n', {kKeyEnter}, 7,
+        ByteCase{"BlanksFillTheField", f2, 7, FieldFill::Blanks, {kKeyEnter}, 7,
                  {f2.Opened(), f2.Shows(" 7"), Key(13), f2.Erased(), f2.Shows(" 7")}},
-        ByteCase{"ZerosFillTheField", f2, 7, 'j', {kKeyEnter}, 7,
+        ByteCase{"ZerosFillTheField", f2, 7, FieldFill::Zeros, {kKeyEnter}, 7,
                  {f2.Opened(), f2.Shows("07"), Key(13), f2.Erased(), f2.Shows("07")}},
-        ByteCase{"OtherLetterFillsNothing", f2, 7, 'x', {kKeyEnter}, 7,
+        ByteCase{"NoFillLeavesTheTextAsItIs", f2, 7, FieldFill::None, {kKeyEnter}, 7,
                  {f2.Opened(), f2.Shows("7"), Key(13), f2.Erased(), f2.Shows("7"), f2.Erased(), f2.Shows(" 7")}},
-        ByteCase{"TypedDigitStored", f2, 7, 'n', {'5', kKeyEnter}, 5,
+        ByteCase{"TypedDigitStored", f2, 7, FieldFill::Blanks, {'5', kKeyEnter}, 5,
                  {f2.Opened(), f2.Shows(" 7"), Key('5'), f2.Erased(), f2.Underline(2), f2.Shows("5"), Key(13),
                   f2.Erased(), f2.Shows("5"), f2.Erased(), f2.Shows(" 5")}},
-        ByteCase{"ValueWiderThanFieldKept", f2, 150, 'j', {kKeyEnter}, 150,
+        ByteCase{"ValueWiderThanFieldKept", f2, 150, FieldFill::Zeros, {kKeyEnter}, 150,
                  {f2.Opened(), f2.Shows("150"), Key(13), f2.Erased(), f2.Shows("150")}},
-        ByteCase{"EmptiedFieldOpensAgainUnchanged", f2, 42, 'n', {kKeyBackspace, kKeyEnter, kKeyEnter}, 42,
+        ByteCase{"EmptiedFieldOpensAgainUnchanged", f2, 42, FieldFill::Blanks, {kKeyBackspace, kKeyEnter, kKeyEnter}, 42,
                  {f2.Opened(), f2.Shows("42"), Key(8), f2.Erased(), f2.Underline(1), f2.Shows(""), Key(13),
                   f2.Erased(), f2.Shows(""), f2.Erased(), f2.Shows(""), f2.Opened(), f2.Shows("42"), Key(13),
                   f2.Erased(), f2.Shows("42")}},
-        ByteCase{"SingleDigitInThreePlaces", f3, 0, 'n', {'7', kKeyEnter}, 7,
+        ByteCase{"SingleDigitInThreePlaces", f3, 0, FieldFill::Blanks, {'7', kKeyEnter}, 7,
                  {f3.Opened(), f3.Shows("  0"), Key('7'), f3.Erased(), f3.Underline(2), f3.Shows("7"), Key(13),
                   f3.Erased(), f3.Shows("7"), f3.Erased(), f3.Shows("  7")}},
-        ByteCase{"TooLargeWarnsAndOpensAgainAtZero", f3, 7, 'n',
+        ByteCase{"TooLargeWarnsAndOpensAgainAtZero", f3, 7, FieldFill::Blanks,
                  {'3', '0', '0', kKeyEnter, ' ', '2', '5', '5', kKeyEnter}, 255,
                  {f3.Opened(), f3.Shows("  7"), Key('3'), f3.Erased(), f3.Underline(2), f3.Shows("3"), Key('0'),
                   f3.Erased(), f3.Underline(3), f3.Shows("30"), Key('0'), f3.Erased(), f3.Underline(3),
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f3.Underline(3), f3.Shows("25"), Key('5'), f3.Erased(), f3.Underline(3), f3.Shows("255"),
                   Key(13), f3.Erased(), f3.Shows("255")}},
         // The wait takes only the 0; the scan code 72 then arrives in the new field as a letter.
-        ByteCase{"CursorKeyDismissingWarningReachesField", f3, 7, 'x',
+        ByteCase{"CursorKeyDismissingWarningReachesField", f3, 7, FieldFill::None,
                  {'3', '0', '0', kKeyEnter, 0, kScanUp, kKeyEnter}, 0,
                  {f3.Opened(), f3.Shows("7"), Key('3'), f3.Erased(), f3.Underline(2), f3.Shows("3"), Key('0'),
                   f3.Erased(), f3.Underline(3), f3.Shows("30"), Key('0'), f3.Erased(), f3.Underline(3),
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadByteValueTest, WarningSetsValueToZeroAtOnce) {
   Start({'3', '0', '0', kKeyEnter, ' '});
   std::uint8_t value = 7;
-  EXPECT_THROW(ReadByteValue(g(), console(), LastKey, 400, 150, 3, value, 'n'), ProgramEnd);  // waiting in the new field
+  EXPECT_THROW(ReadByteValue(g(), console(), LastKey, 400, 150, 3, value, FieldFill::Blanks), ProgramEnd);  // waiting in the new field
   EXPECT_EQ(value, 0);
   EXPECT_EQ(LastKey, kKeyEnter);  // the key that dismissed the warning is not kept
 }
@@ -118,7 +118,7 @@ TEST_F(ReadByteValueTest, OnlyNumbersUpTo255AreAccepted) {
     if (!c.accepted) keys.insert(keys.end(), {' ', kKeyEnter});  // dismiss, then take the 0 shown
     Start(keys);
     std::uint8_t value = 1;
-    ReadByteValue(g(), console(), LastKey, 10, 20, static_cast<std::uint8_t>(c.digits.size()), value, 'n');
+    ReadByteValue(g(), console(), LastKey, 10, 20, static_cast<std::uint8_t>(c.digits.size()), value, FieldFill::Blanks);
     EXPECT_EQ(value, c.result);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), kWarning), c.accepted ? 0 : 1);
   }
