@@ -5,6 +5,7 @@
 
 #include "gfx/graphics.h"
 #include "support/program_run.h"
+#include "support/trace_line.h"
 
 namespace untersetzung {
 namespace {
@@ -28,8 +29,7 @@ std::size_t Count(const std::vector<std::string>& trace, const std::string& line
 // The table cell of pinion k, spur j as its current-cell box in the table style.
 std::string CurrentBox(int pinion, int spur, int text_length) {
   int x = 75 + 47 * (pinion - 12) - 8 * text_length, y = 170 + 30 * (spur - 81);
-  return "Bar " + std::to_string(x - 1) + " " + std::to_string(y - 3) + " " + std::to_string(x + 8 * text_length + 1) +
-         " " + std::to_string(y + 11) + " 1";
+  return testing::BarLine(x - 1, y - 3, x + 8 * text_length + 1, y + 11, 1);
 }
 
 TEST(MainScreen, FirstPassDrawsInItsOrderAndStartsTheTableOnRow75) {

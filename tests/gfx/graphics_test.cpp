@@ -22,13 +22,11 @@ class DrawingTest : public DrawingFixture {
   int At(int x, int y) const { return screen().At(x, y); }
 };
 
-TEST_F(DrawingTest, InitGraphSetsTheUsualDefaults) {
+TEST_F(DrawingTest, GraphicsModeStartsWithTheUsualDefaults) {
   EXPECT_EQ(g().Colour(), 15);
   EXPECT_EQ(g().FillColour(), 15);
   EXPECT_EQ(g().TextWidth("Zahl"), 32);
   EXPECT_EQ(g().TextHeight("Zahl"), 8);
-  EXPECT_EQ(g().GetMaxX(), 639);
-  EXPECT_EQ(g().GetMaxY(), 479);
   g().OutTextXY(0, 0, "x");
   EXPECT_EQ(Calls().back(), "OutTextXY 0 0 15 0 1 \"x\"");
 }

@@ -5,6 +5,7 @@
 
 #include "frontends/headless/png_file.h"
 #include "support/headless_run.h"
+#include "support/scratch_dir.h"
 
 namespace untersetzung {
 namespace {
@@ -24,7 +25,7 @@ TEST(HeadlessRunner, StartUpFailuresPrintTheirLinesAndExit1) {
       {"font", "Error loading FontDriver\n"},
   };
   for (const Case& c : cases) {
-    auto dir = ScratchDir(std::string("fail-") + c.fail);
+    ScratchDir dir(std::string("fail-") + c.fail);
     auto result = RunHeadless({"--fail", c.fail, "--trace", (dir / "t").string(), "--png", (dir / "p.png").string()});
     EXPECT_EQ(result.exit_status, 1) << c.fail;
     EXPECT_EQ(result.out, c.out) << c.fail;
@@ -47,7 +48,7 @@ TEST(HeadlessRunner, StartUpFailuresPrintTheirLinesAndExit1) {
 }
 
 TEST(HeadlessRunner, FailedGraphicsTraceShowsBothConsoleLines) {
-  auto dir = ScratchDir("fail-graphics-trace");
+  ScratchDir dir("fail-graphics-trace");
   RunHeadless({"--fail", "graphics", "--trace", (dir / "t").string()});
   EXPECT_EQ(ReadLines(dir / "t"), (std::vector<std::string>{
                                       "ClrScr",
@@ -58,7 +59,7 @@ TEST(HeadlessRunner, FailedGraphicsTraceShowsBothConsoleLines) {
 }
 
 TEST(HeadlessRunner, NormalStartLoadsThePaletteRegistersFirst) {
-  auto dir = ScratchDir("start");
+  ScratchDir dir("start");
   auto result = RunHeadless({"--trace", (dir / "t").string(), "--png", (dir / "p.png").string()});
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out, "");
@@ -68,7 +69,7 @@ TEST(HeadlessRunner, NormalStartLoadsThePaletteRegistersFirst) {
   EXPECT_EQ(trace[1], "SetRGBPalette 1 40 40 40");
   EXPECT_EQ(trace[2], "SetRGBPalette 7 20 20 20");
   EXPECT_EQ(trace[3], "SetRGBPalette 9 5 5 5");
-  EXPECT_TRUE(trace.back() == "Waiting" || trace.back() == "Exit 0") << trace.back();
+  EXPECT_EQ(trace.back(), "Waiting");
 
   std::string error;
   auto png = ReadIndexedPng((dir / "p.png").string(), error);
@@ -81,7 +82,7 @@ TEST(HeadlessRunner, NormalStartLoadsThePaletteRegistersFirst) {
 }
 
 TEST(HeadlessRunner, BadArgumentsAreRefusedWithStatus2) {
-  auto dir = ScratchDir("bad-args");
+  ScratchDir dir("bad-args");
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
       {"--keys"},
@@ -106,7 +107,7 @@ TEST(HeadlessRunner, BadArgumentsAreRefusedWithStatus2) {
 }
 
 TEST(HeadlessRunner, KeyFileAndStandardInputGiveTheSameRun) {
-  auto dir = ScratchDir("key-file");
+  ScratchDir dir("key-file");
   {
     std::ofstream(dir / "keys") << "Down Down\nEnter\n";
   }

@@ -8,23 +8,12 @@
 #include "input/key.h"
 #include "gfx/trace.h"
 #include "support/graphics_fixture.h"
+#include "support/trace_line.h"
 #include "ui/menu_grid.h"
 
 namespace untersetzung::testing {
 
 using Lines = std::vector<std::string>;
-
-inline std::string BarLine(int x1, int y1, int x2, int y2, int colour) {
-  return "Bar " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-         std::to_string(y2) + " " + std::to_string(colour);
-}
-
-inline std::string TextLine(int x, int y, int colour, std::string_view text) {
-  return "OutTextXY " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) + " 0 0 " +
-         QuotedTraceText(text);
-}
-
-inline std::string KeyLine(int code) { return "ReadKey " + std::to_string(code); }
 
 inline Lines Join(std::initializer_list<Lines> parts) {
   Lines all;

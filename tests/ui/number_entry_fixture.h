@@ -6,6 +6,7 @@
 
 #include "input/key.h"
 #include "support/graphics_fixture.h"
+#include "support/trace_line.h"
 
 namespace untersetzung::testing {
 
@@ -19,14 +20,6 @@ class NumberEntryTest : public GraphicsFixture {
   KeyCode LastKey = 0;
 };
 
-inline std::string Traced(std::string_view name, std::vector<int> numbers) {
-  std::string line(name);
-  for (int n : numbers) line += " " + std::to_string(n);
-  return line;
-}
-
-inline std::string Key(int code) { return Traced("ReadKey", {code}); }
-
 // The trace lines of an N-place field at (x, y).
 struct FieldTrace {
   int x;
@@ -39,9 +32,7 @@ struct FieldTrace {
   std::string Underline(int place) const {
     return Traced("Line", {x + 8 * place - 8, y + 8, x + 8 * place - 2, y + 8, 15});
   }
-  std::string Shows(std::string_view text) const {
-    return Traced("OutTextXY", {x, y, 15, 0, 0}) + " \"" + std::string(text) + "\"";
-  }
+  std::string Shows(std::string_view text) const { return TextLine(x, y, 15, text); }
 };
 
 }  // namespace untersetzung::testing
