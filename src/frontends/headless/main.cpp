@@ -8,18 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "app/info_options.h"
 #include "app/program.h"
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/headless/key_script.h"
 #include "frontends/headless/png_file.h"
+#include "frontends/headless/usage.h"
 
 namespace untersetzung {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr std::string_view kUsage =
-    "usage: untersetzung-headless [--keys TEXT | --keys-file FILE] [--trace FILE] [--png FILE] "
-    "[--fail driver|graphics|font]";
 
 struct Options {
   std::optional<std::string> keys;
@@ -27,12 +26,17 @@ struct Options {
   std::optional<std::string> trace;
   std::optional<std::string> png;
   std::optional<std::string> fail;
+  std::optional<std::string> info;  // --help or --version, which ends the reading
 };
 
 // Each option once, each with its value; false with a message otherwise.
 bool ParseArguments(int argc, char** argv, Options& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string_view name = argv[i];
+    if (name == "--help" || name == "--version") {
+      options.info = name;
+      return true;
+    }
     std::optional<std::string>* slot = nullptr;
     if (name == "--keys") slot = &options.keys;
     else if (name == "--keys-file") slot = &options.keys_file;
@@ -101,8 +105,10 @@ int Run(int argc, char** argv) {
   Options options;
   std::string error;
   std::string script;
-  if (!ParseArguments(argc, argv, options, error) || !ReadKeyScript(options, script, error)) {
-    std::cerr << "untersetzung-headless: " << error << "\n" << kUsage << "\n";
+  const bool parsed = ParseArguments(argc, argv, options, error);
+  if (parsed && options.info) return *AnswerInfoOption(*options.info, "untersetzung-headless", HelpText());
+  if (!parsed || !ReadKeyScript(options, script, error)) {
+    std::cerr << "untersetzung-headless: " << error << "\n" << Usage() << "\n";
     return kUsageError;
   }
   auto keys = ParseKeyScript(script, error);

@@ -2,12 +2,31 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/info_options.h"
 #include "app/program.h"
 #include "frontends/sdl/sdl_frontend.h"
 
-int main(int argc, char**) {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: untersetzung [--help | --version]\n"
+    "The overall gear reduction of a model car's drive train, in a window of its own.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Keys: the arrows (or H P K M) move the highlight; Enter chooses; Esc on\n"
+    "\"Auswahl oder [ESC] EXIT\" ends the program; digits and Backspace edit a\n"
+    "number, Enter takes it. The headless runner is untersetzung-headless.\n"
+    "More in untersetzung(1).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
   if (argc > 1) {
-    std::fputs("untersetzung: takes no arguments (the headless runner is untersetzung-headless)\n", stderr);
+    if (auto status = untersetzung::AnswerInfoOption(argv[1], "untersetzung", kHelp)) return *status;
+    std::fputs("untersetzung: takes no arguments but --help and --version (the headless runner is untersetzung-headless)\n",
+               stderr);
     return 2;
   }
   untersetzung::SdlFrontend frontend;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontends/sdl/sdl_keys.h"
+#include "frontends/sdl/window_icon.h"
 #include "frontends/sdl/window_scale.h"
 #include "gfx/frame_convert.h"
 #include "input/stdout_lines.h"
@@ -71,6 +72,7 @@ bool SdlFrontend::OpenDisplay() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
+  SetWindowIcon(window_.get());
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_StartTextInput();
   return true;

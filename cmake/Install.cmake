@@ -1,0 +1,32 @@
+# Where `cmake --install` and the packages put things, and what goes beside
+# the programs: compressed manual pages and the documentation folder.
+include(GNUInstallDirs)
+# Folders made by the install rules get the usual rwxr-xr-x, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+find_program(GZIP gzip REQUIRED)
+
+# unt_compress(FILE DIR VAR): FILE compressed at build time into DIR, without
+# a time stamp so that the same text always gives the same bytes; VAR is set
+# to the compressed file.
+function(unt_compress file dir var)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${dir}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${dir}/${name}
+    COMMAND ${GZIP} -9nf ${dir}/${name}
+    DEPENDS ${file}
+    VERBATIM)
+  add_custom_target(unt_compress_${name} ALL DEPENDS ${dir}/${name}.gz)
+  set(${var} ${dir}/${name}.gz PARENT_SCOPE)
+endfunction()
+
+# unt_install_man_page(PAGE): PAGE, named NAME.SECTION, as the system's man finds it.
+function(unt_install_man_page page)
+  unt_compress(${page} ${PROJECT_BINARY_DIR}/man compressed)
+  string(REGEX MATCH "[0-9]+$" section ${page})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()
+
+unt_compress(${PROJECT_SOURCE_DIR}/data/changelog ${PROJECT_BINARY_DIR}/doc changelog)
+install(FILES ${changelog} ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

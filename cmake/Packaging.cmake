@@ -1,0 +1,31 @@
+# `cpack` in the build folder makes a Debian package and a .tar.gz of the
+# same files from the install rules.
+set(UNTERSETZUNG_MAINTAINER "untersetzung developers <untersetzung@example.org>"
+    CACHE STRING "The packages' maintainer, as NAME <ADDRESS>")
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "untersetzung developers")
+set(CPACK_PACKAGE_CONTACT ${UNTERSETZUNG_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "overall gear reduction of a model car's drive train")
+# The extended description, in lines as short as Debian's tools want them.
+set(CPACK_PACKAGE_DESCRIPTION [[
+A calculator for the overall gear reduction of a model car: a pinion of
+12 to 24 teeth on a spur gear of 81 to 91 teeth, then a belt stage,
+optionally with a two-speed gearbox. It shows the ratios of all 143
+pinion and spur pairings as a table, walks through them in order of
+ratio, and adapts a chosen ratio to a new tire diameter.
+.
+A faithful port of a small keyboard-driven DOS program, in a window of
+its own, with a headless runner that takes its keys from a script and
+writes the program's drawing calls and its final screen.]])
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # untersetzung_VERSION_ARCH.deb
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${UNTERSETZUNG_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+include(CPack)

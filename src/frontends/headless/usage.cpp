@@ -1,0 +1,49 @@
+#include "frontends/headless/usage.h"
+
+#include "input/key.h"
+
+namespace untersetzung {
+
+std::string_view Usage() {
+  return "usage: untersetzung-headless [--keys TEXT | --keys-file FILE] [--trace FILE] [--png FILE] "
+         "[--fail driver|graphics|font]";
+}
+
+std::string HelpText() {
+  std::string text(Usage());
+  text +=
+      "\n"
+      "Runs untersetzung on a key script, drawing into memory: writes the calls\n"
+      "it makes as a trace and the final screen as a PNG.\n"
+      "\n"
+      "  --keys TEXT       the key script\n"
+      "  --keys-file FILE  read the key script from FILE (- is standard input)\n"
+      "  --trace FILE      write the trace to FILE\n"
+      "  --png FILE        write the final screen to FILE, 640 x 480 in 16 colours\n"
+      "  --fail WHAT       make start-up fail: driver, graphics or font\n"
+      "  --help            print this help and exit\n"
+      "  --version         print the version and exit\n"
+      "\n"
+      "Key script: tokens separated by white space, each one key. The names, in any case:\n";
+  // The names as the key vocabulary has them, wrapped like the lines above.
+  std::string line = " ";
+  for (int k = 0; k < kKeyCount; ++k) {
+    std::string_view name = NameOf(static_cast<Key>(k));
+    if (line.size() + 1 + name.size() > 78) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += " ";
+    line += name;
+  }
+  text += line + "\n";
+  text +=
+      "One character (UTF-8) is its code page 437 code; #N, N from 0 to 255, is the raw code N.\n"
+      "\n"
+      "The trace's last line is \"Exit N\" when the program ended by itself, with\n"
+      "exit status N, and \"Waiting\" when the script ran out, with exit status 0.\n"
+      "Bad arguments give exit status 2. More in untersetzung-headless(1).\n";
+  return text;
+}
+
+}  // namespace untersetzung
