@@ -216,6 +216,8 @@ TEST_F(WindowProgram, OpensAtTwiceTheSizeCentredAndKeepsTheScaleWholeWhenResized
   EXPECT_EQ(facts.min_width, 640);
   EXPECT_EQ(facts.min_height, 480);
   EXPECT_FALSE(facts.has_max_size);
+  EXPECT_EQ(facts.icon_width, 64);  // the program's own icon, for title bars and task switchers
+  EXPECT_EQ(facts.icon_height, 64);
 
   // Whole factors only, the rest of the window black around the centred picture.
   const std::pair<int, int> sizes[] = {{1001, 701}, {1500, 1100}, {1600, 1200}, {640, 480}, {1600, 700}};

@@ -150,6 +150,21 @@ WindowFacts XServer::Facts(XWindowId window) {
     for (int i = 0; i < count; ++i) facts.takes_delete_window |= protocols[i] == delete_window;
     XFree(protocols);
   }
+  // _NET_WM_ICON: width, height, then the pixels, for each image it holds.
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, left = 0;
+  unsigned char* icon = nullptr;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0, 2, False, XA_CARDINAL,
+                         &type, &format, &items, &left, &icon) == Success &&
+      icon != nullptr) {
+    if (type == XA_CARDINAL && format == 32 && items == 2) {
+      const auto* size = reinterpret_cast<const unsigned long*>(icon);  // Xlib hands 32-bit items as longs
+      facts.icon_width = static_cast<int>(size[0]);
+      facts.icon_height = static_cast<int>(size[1]);
+    }
+    XFree(icon);
+  }
   return facts;
 }
 

@@ -22,6 +22,7 @@ struct WindowFacts {
   int min_width = 0, min_height = 0;  // 0: no minimum size hint
   bool has_max_size = false;
   bool takes_delete_window = false;  // WM_PROTOCOLS names WM_DELETE_WINDOW
+  int icon_width = 0, icon_height = 0;  // the first image in _NET_WM_ICON; 0 without one
 };
 
 // An Xvfb server of the test's own on a display number that Xvfb picks

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# command_line.sh PROGRAM VERSION MANPAGE [window]
+# --help and --version as GNU programs give them, the options that --help
+# names the same as the manual page's, and for the window program the
+# refusal of every other argument.
+set -euo pipefail
+program=$1 version=$2 manpage=$3 kind=${4:-}
+name=$(basename "$program")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $name $*" >&2; failures=$((failures + 1)); }
+
+# run ARGS...: sets status, out (standard output) and err (standard error).
+run() {
+  status=0
+  "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
+  out=$(cat "$scratch/out") err=$(cat "$scratch/err")
+}
+
+run --help
+[ "$status" -eq 0 ] || fail "--help: exit status $status"
+[ -z "$err" ] || fail "--help: wrote to standard error: $err"
+[[ "$out" == "usage: $name "* ]] || fail "--help: does not begin with 'usage: $name': ${out%%$'\n'*}"
+
+# Every option the help names is in the manual page, and the other way round.
+help_options=$(grep -o -- '--[a-z][a-z-]*' "$scratch/out" | sort -u)
+page_options=$(sed 's/\\-/-/g' "$manpage" | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[ "$help_options" = "$page_options" ] ||
+  fail "--help and $(basename "$manpage") name different options:"$'\n'"$(diff <(echo "$help_options") <(echo "$page_options"))"
+
+run --version
+[ "$status" -eq 0 ] || fail "--version: exit status $status"
+[ -z "$err" ] || fail "--version: wrote to standard error: $err"
+[ "$out" = "$name $version" ] || fail "--version: '$out', not '$name $version'"
+
+# Output that cannot be written is an error, said in one line.
+status=0
+"$program" --version >/dev/full 2>"$scratch/err" || status=$?
+[ "$status" -ne 0 ] || fail "--version into a full device: exit status 0"
+[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "--version into a full device: not one line on standard error"
+
+if [ "$kind" = window ]; then
+  for args in "--bogus" "-h" "extra" "--version=1" "--helpx"; do
+    # shellcheck disable=SC2086  # each case is a list of words
+    run $args
+    [ "$status" -eq 2 ] || fail "'$args': exit status $status, not 2"
+    [ -z "$out" ] || fail "'$args': wrote to standard output"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "'$args': not one line on standard error: $err"
+  done
+fi
+
+[ "$failures" -eq 0 ] && echo "$name: --help and --version as expected"
+exit "$((failures > 0))"
