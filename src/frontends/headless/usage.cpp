@@ -24,7 +24,8 @@ std::string HelpText() {
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n"
       "\n"
-      "Key script: tokens separated by white space, each one key. The names, in any case:\n";
+      "Key script: one key per token, tokens separated by white space.\n"
+      "Key names, in any case:\n";
   // The names as the key vocabulary has them, wrapped like the lines above.
   std::string line = " ";
   for (int k = 0; k < kKeyCount; ++k) {
@@ -38,7 +39,8 @@ std::string HelpText() {
   }
   text += line + "\n";
   text +=
-      "One character (UTF-8) is its code page 437 code; #N, N from 0 to 255, is the raw code N.\n"
+      "One character (UTF-8) is its code page 437 code; #N, N from 0 to 255, is\n"
+      "the raw code N.\n"
       "\n"
       "The trace's last line is \"Exit N\" when the program ended by itself, with\n"
       "exit status N, and \"Waiting\" when the script ran out, with exit status 0.\n"
