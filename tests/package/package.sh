@@ -23,7 +23,7 @@ tgz=$(ls "$scratch"/out/untersetzung-"$version"-*.tar.gz)
 [ -f "$deb" ] || { ls "$scratch/out"; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
 
 # lintian: no errors. Its other tags are shown for the reader.
-lintian --info "$deb" >"$scratch/lintian.txt" 2>&1 || true
+lintian --display-info --pedantic "$deb" >"$scratch/lintian.txt" 2>&1 || true
 grep -v 'running with root privileges' "$scratch/lintian.txt" || true
 if grep -q '^E: ' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
 
