@@ -1,0 +1,38 @@
+#include "frontends/headless/same_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace untersetzung {
+namespace {
+
+FileIdentity IdentityOfStat(const struct stat& st) { return {st.st_dev, st.st_ino, {}, S_ISREG(st.st_mode)}; }
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path name(path);
+  return name.has_parent_path() ? name.parent_path().string() : std::string(".");
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return IdentityOfStat(st);
+  if (errno != ENOENT) return std::nullopt;
+  if (::stat(FolderOf(path).c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, std::filesystem::path(path).filename().string(), true};
+}
+
+std::optional<FileIdentity> IdentityOfDescriptor(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  return IdentityOfStat(st);
+}
+
+bool SameReplaceableFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
+  return a && b && *a == *b && a->replaceable;
+}
+
+}  // namespace untersetzung

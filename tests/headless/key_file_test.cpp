@@ -1,0 +1,78 @@
+#include "frontends/headless/key_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace untersetzung {
+namespace {
+
+using testing::ScratchFolder;
+using testing::WriteFileBytes;
+
+TEST(ReadAtMost, TakesUpToTheLimitAndReadsAtMostOneBytePast) {
+  ScratchFolder folder("read-at-most");
+  struct Case {
+    std::size_t size;
+    BoundedRead::Status status;
+    off_t position;  // where reading stopped
+  };
+  const Case cases[] = {
+      {0, BoundedRead::Status::Complete, 0},
+      {1000, BoundedRead::Status::Complete, 1000},
+      {1001, BoundedRead::Status::TooLarge, 1001},
+      {500'000, BoundedRead::Status::TooLarge, 1001},
+  };
+  for (const Case& c : cases) {
+    const std::string contents(c.size, 'k');
+    WriteFileBytes(folder / "keys", contents);
+    const int fd = ::open((folder / "keys").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::string bytes;
+    const BoundedRead read = ReadAtMost(fd, 1000, bytes);
+    EXPECT_EQ(read.status, c.status) << c.size;
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), c.position) << c.size;
+    EXPECT_EQ(bytes, c.status == BoundedRead::Status::Complete ? contents : "") << c.size;
+    ::close(fd);
+  }
+}
+
+TEST(ReadAtMost, EndlessInputIsCutAtTheLimit) {
+  const int fd = ::open("/dev/zero", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::string bytes;
+  EXPECT_EQ(ReadAtMost(fd, kKeyScriptLimit, bytes).status, BoundedRead::Status::TooLarge);
+  EXPECT_LT(bytes.capacity(), 2 * kKeyScriptLimit + 2);
+  ::close(fd);
+}
+
+TEST(ReadKeyFile, NamesTheFileAndTheReason) {
+  ScratchFolder folder("key-file");
+  WriteFileBytes(folder / "keys", "Enter Esc\n");
+  WriteFileBytes(folder / "big", std::string(kKeyScriptLimit + 1, ' '));
+  struct Case {
+    std::string source;
+    bool read;
+    std::string error;
+  };
+  const Case cases[] = {
+      {folder / "keys", true, ""},
+      {folder / "missing", false, "cannot read key file '" + (folder / "missing") + "': No such file or directory"},
+      {folder.path().string(), false, "cannot read key file '" + folder.path().string() + "': Is a directory"},
+      {folder / "big", false,
+       "cannot read key file '" + (folder / "big") + "': larger than the limit of 16 MiB (16777216 bytes)"},
+  };
+  for (const Case& c : cases) {
+    std::string script, error;
+    EXPECT_EQ(ReadKeyFile(c.source, script, error), c.read) << c.source;
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(script, c.read ? "Enter Esc\n" : "");
+  }
+}
+
+}  // namespace
+}  // namespace untersetzung

@@ -1,0 +1,164 @@
+#include "frontends/headless/output_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "frontends/headless/temporary_files.h"
+#include "support/scratch_folder.h"
+
+namespace untersetzung {
+namespace {
+
+using testing::FileBytes;
+using testing::ScratchFolder;
+using testing::WriteFileBytes;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+TEST(OutputFile, ARegularFileIsReplacedOnlyWhenCommitted) {
+  ScratchFolder folder("output-replace");
+  WriteFileBytes(folder / "out", "old contents");
+  ::chmod((folder / "out").c_str(), 0640);
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open(folder / "out"));
+    out.Write("new ");
+    out.Write(std::string(200'000, 'c'));  // more than is held back
+    ASSERT_TRUE(out.Finish());
+    EXPECT_EQ(FileBytes(folder / "out"), "old contents");
+    EXPECT_EQ(folder.Names().size(), 2u) << "the temporary file beside it";
+    ASSERT_TRUE(out.Commit());
+  }
+  EXPECT_EQ(FileBytes(folder / "out"), "new " + std::string(200'000, 'c'));
+  EXPECT_EQ(ModeOf(folder / "out"), 0640u);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"out"});
+}
+
+TEST(OutputFile, ANewFileAppearsOnlyWhenCommittedWithTheUsualMode) {
+  ScratchFolder folder("output-new");
+  const mode_t mask = ::umask(022);
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open(folder / "new"));
+    out.Write("trace\n");
+    ASSERT_TRUE(out.Finish());
+    EXPECT_FALSE(std::filesystem::exists(folder / "new"));
+    ASSERT_TRUE(out.Commit());
+  }
+  ::umask(mask);
+  EXPECT_EQ(FileBytes(folder / "new"), "trace\n");
+  EXPECT_EQ(ModeOf(folder / "new"), 0644u);
+}
+
+TEST(OutputFile, WithoutCommitNothingIsLeftAndNothingChanged) {
+  ScratchFolder folder("output-abandon");
+  WriteFileBytes(folder / "kept", "keep me");
+  for (const char* name : {"kept", "never"}) {
+    OutputFile out;
+    ASSERT_TRUE(out.Open(folder / name));
+    out.Write("partial");
+    EXPECT_TRUE(out.Finish());
+  }
+  EXPECT_EQ(FileBytes(folder / "kept"), "keep me");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"kept"});
+}
+
+TEST(OutputFile, ALinkStaysALinkAndItsFileIsReplaced) {
+  ScratchFolder folder("output-link");
+  WriteFileBytes(folder / "real", "old");
+  std::filesystem::create_symlink("real", folder / "link");
+  OutputFile out;
+  ASSERT_TRUE(out.Open(folder / "link"));
+  out.Write("new");
+  ASSERT_TRUE(out.Finish() && out.Commit());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
+  EXPECT_EQ(FileBytes(folder / "real"), "new");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"link", "real"}));
+}
+
+TEST(OutputFile, FailuresKeepTheSystemsReason) {
+  ScratchFolder folder("output-fail");
+  {
+    OutputFile out;
+    EXPECT_FALSE(out.Open(folder / "no-such-folder/out"));
+    EXPECT_EQ(out.Error(), ENOENT);
+  }
+  {
+    OutputFile out;
+    EXPECT_FALSE(out.Open(folder.path().string()));
+    EXPECT_EQ(out.Error(), EISDIR);
+  }
+  {
+    OutputFile out;  // a device is written directly, and its failure shows at the end
+    ASSERT_TRUE(out.Open("/dev/full"));
+    out.Write("lost");
+    EXPECT_FALSE(out.Finish());
+    EXPECT_FALSE(out.Commit());
+    EXPECT_EQ(out.Error(), ENOSPC);
+  }
+  if (::geteuid() != 0) {  // the superuser may write anything
+    WriteFileBytes(folder / "read-only", "mine");
+    ::chmod((folder / "read-only").c_str(), 0444);
+    OutputFile out;
+    EXPECT_FALSE(out.Open(folder / "read-only"));
+    EXPECT_EQ(out.Error(), EACCES);
+  }
+  EXPECT_EQ(folder.Names().count("out"), 0u);
+}
+
+TEST(OutputFile, APipeIsWrittenDirectly) {
+  ScratchFolder folder("output-fifo");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const int reader = ::open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open(folder / "fifo"));
+    out.Write("through the pipe");
+    ASSERT_TRUE(out.Finish() && out.Commit());
+  }
+  char buffer[64] = {};
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 16);
+  EXPECT_EQ(std::string(buffer), "through the pipe");
+  ::close(reader);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"fifo"});
+}
+
+TEST(OutputFile, AnEndingSignalTakesTheTemporaryFilesAlong) {
+  ScratchFolder folder("output-signal");
+  WriteFileBytes(folder / "kept", "keep me");
+  for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RemoveTemporaryFilesOnSignals();
+      auto kept = std::make_unique<OutputFile>();
+      auto fresh = std::make_unique<OutputFile>();
+      if (!kept->Open(folder / "kept") || !fresh->Open(folder / "fresh")) ::_exit(3);
+      kept->Write("half");
+      std::raise(signal_number);
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number << " " << status;
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"kept"}) << signal_number;
+  }
+  EXPECT_EQ(FileBytes(folder / "kept"), "keep me");
+}
+
+}  // namespace
+}  // namespace untersetzung
