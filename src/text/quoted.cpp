@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 namespace untersetzung {
 namespace {

@@ -42,11 +42,19 @@ TEST(KeyScript, TokensGiveTheirCodes) {
 }
 
 TEST(KeyScript, BadTokensAreNamed) {
-  for (const char* token : {"Enterr", "#256", "#-1", "#1x", "#+5", "ab", "€", "\xC3", "F11"}) {
+  struct BadToken {
+    const char* token;
+    const char* shown;
+  };
+  const BadToken cases[] = {
+      {"Enterr", "'Enterr'"}, {"#256", "'#256'"}, {"#-1", "'#-1'"}, {"#1x", "'#1x'"},     {"#+5", "'#+5'"},
+      {"ab", "'ab'"},         {"€", "'€'"},       {"\xC3", "'\\xc3'"}, {"F11", "'F11'"},
+  };
+  for (const BadToken& c : cases) {
     std::string error;
-    std::string script = std::string("Enter ") + token + " Esc";
-    EXPECT_FALSE(ParseKeyScript(script, error)) << token;
-    EXPECT_NE(error.find(token), std::string::npos) << error;
+    std::string script = std::string("Enter ") + c.token + " Esc";
+    EXPECT_FALSE(ParseKeyScript(script, error)) << c.token;
+    EXPECT_EQ(error, std::string("unknown key in key script: ") + c.shown);
   }
 }
 

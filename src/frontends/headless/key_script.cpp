@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "text/cp437.h"
+#include "text/quoted.h"
 #include "input/key.h"
 #include "input/input_event.h"
 
@@ -49,7 +50,7 @@ std::optional<std::vector<InputEvent>> ParseKeyScript(std::string_view script, s
     std::string_view token = script.substr(i, end - i);
     auto event = EventOf(token);
     if (!event) {
-      error = "unknown key in key script: '" + std::string(token) + "'";
+      error = "unknown key in key script: " + QuotedToken(token);
       return std::nullopt;
     }
     events.push_back(*event);

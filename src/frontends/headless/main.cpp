@@ -1,8 +1,9 @@
 // The headless runner: the program with keys from a script, writing the call
 // trace and the final screen as PNG.
+#include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,14 +12,21 @@
 #include "app/info_options.h"
 #include "app/program.h"
 #include "frontends/headless/headless_frontend.h"
+#include "frontends/headless/key_file.h"
 #include "frontends/headless/key_script.h"
+#include "frontends/headless/output_file.h"
 #include "frontends/headless/png_file.h"
+#include "frontends/headless/same_file.h"
+#include "frontends/headless/temporary_files.h"
 #include "frontends/headless/usage.h"
+#include "text/failure_line.h"
+#include "text/quoted.h"
 
 namespace untersetzung {
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr const char* kProgramName = "untersetzung-headless";
+constexpr int kRunnerFailure = 2;
 
 struct Options {
   std::optional<std::string> keys;
@@ -44,7 +52,7 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     else if (name == "--png") slot = &options.png;
     else if (name == "--fail") slot = &options.fail;
     if (slot == nullptr) {
-      error = "unknown argument '" + std::string(name) + "'";
+      error = "unknown argument " + QuotedToken(name);
       return false;
     }
     if (slot->has_value()) {
@@ -62,94 +70,103 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     return false;
   }
   if (options.fail && *options.fail != "driver" && *options.fail != "graphics" && *options.fail != "font") {
-    error = "--fail takes driver, graphics or font, not '" + *options.fail + "'";
+    error = "--fail takes driver, graphics or font, not " + QuotedToken(*options.fail);
     return false;
   }
   return true;
 }
 
-bool ReadKeyScript(const Options& options, std::string& script, std::string& error) {
-  if (options.keys) {
-    script = *options.keys;
-    return true;
+// A file named by --trace or --png.
+struct Output {
+  const char* kind;
+  const std::optional<std::string>& path;
+  OutputFile file;
+
+  std::string Failure() const {
+    return "cannot write " + std::string(kind) + " file " + QuotedName(*path) + ": " + SystemReason(file.Error());
+  }
+};
+
+// Refuses two outputs that are one file, and an output that is the key file.
+bool OutputsApart(const Options& options, std::string& error) {
+  if (options.trace && options.png && SameReplaceableFile(IdentityOf(*options.trace), IdentityOf(*options.png))) {
+    error = "cannot write trace file " + QuotedName(*options.trace) + " and PNG file " + QuotedName(*options.png) +
+            ": they are the same file";
+    return false;
   }
   if (!options.keys_file) return true;
-  const bool from_stdin = *options.keys_file == "-";
-  std::FILE* file = from_stdin ? stdin : std::fopen(options.keys_file->c_str(), "rb");
-  bool ok = file != nullptr;
-  if (ok) {
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) script.append(buffer, count);
-    ok = std::ferror(file) == 0;
-    if (!from_stdin) std::fclose(file);
+  const auto keys = *options.keys_file == "-" ? IdentityOfDescriptor(0) : IdentityOf(*options.keys_file);
+  for (const auto& [kind, path] : {std::pair{"trace", &options.trace}, std::pair{"PNG", &options.png}}) {
+    if (*path && SameReplaceableFile(IdentityOf(**path), keys)) {
+      error = "cannot write " + std::string(kind) + " file " + QuotedName(**path) + ": it is the key file";
+      return false;
+    }
   }
-  if (!ok) error = "cannot read key file '" + *options.keys_file + "'";
-  return ok;
+  return true;
 }
 
-// Streams trace lines to a file as they come.
+// Streams trace lines into the trace file as they come.
 class FileTrace final : public TraceSink {
  public:
-  explicit FileTrace(std::FILE* file) : file_(file) {}
+  explicit FileTrace(OutputFile& file) : file_(file) {}
   void Write(std::string_view line) override {
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fputc('\n', file_);
+    file_.Write(line);
+    file_.Write("\n");
   }
 
  private:
-  std::FILE* file_;
+  OutputFile& file_;
 };
 
+int Fail(std::string_view what) {
+  ReportFailure(kProgramName, what);
+  return kRunnerFailure;
+}
+
 int Run(int argc, char** argv) {
+  // A file-size limit then shows as a failed write, reported like any other,
+  // and an ending signal takes the temporary files along.
+  std::signal(SIGXFSZ, SIG_IGN);
+  RemoveTemporaryFilesOnSignals();
+
   Options options;
   std::string error;
-  std::string script;
-  const bool parsed = ParseArguments(argc, argv, options, error);
-  if (parsed && options.info) return *AnswerInfoOption(*options.info, "untersetzung-headless", HelpText());
-  if (!parsed || !ReadKeyScript(options, script, error)) {
-    std::cerr << "untersetzung-headless: " << error << "\n" << Usage() << "\n";
-    return kUsageError;
-  }
-  auto keys = ParseKeyScript(script, error);
-  if (!keys) {
-    std::cerr << "untersetzung-headless: " << error << "\n";
-    return kUsageError;
-  }
-  std::FILE* trace_file = nullptr;
-  if (options.trace) {
-    trace_file = std::fopen(options.trace->c_str(), "w");
-    if (trace_file == nullptr) {
-      std::cerr << "untersetzung-headless: cannot write trace file '" << *options.trace << "'\n";
-      return kUsageError;
-    }
-  }
-  if (options.png) {
-    // Refuse an unwritable PNG path before anything runs.
-    std::FILE* probe = std::fopen(options.png->c_str(), "wb");
-    if (probe == nullptr) {
-      std::cerr << "untersetzung-headless: cannot write PNG file '" << *options.png << "'\n";
-      if (trace_file != nullptr) std::fclose(trace_file);
-      return kUsageError;
-    }
-    std::fclose(probe);
+  if (!ParseArguments(argc, argv, options, error)) return Fail(error + " (see --help)");
+  if (options.info) return *AnswerInfoOption(*options.info, kProgramName, HelpText());
+  std::string script = options.keys.value_or("");
+  if (options.keys_file && !ReadKeyFile(*options.keys_file, script, error)) return Fail(error);
+  auto events = ParseKeyScript(script, error);
+  if (!events) return Fail(error);
+  std::string().swap(script);
+  if (!OutputsApart(options, error)) return Fail(error);
+
+  // Every output is made ready before anything runs; none is touched yet.
+  Output trace_output{"trace", options.trace, {}};
+  Output png_output{"PNG", options.png, {}};
+  for (Output* output : {&trace_output, &png_output}) {
+    if (output->path && !output->file.Open(*output->path)) return Fail(output->Failure());
   }
 
-  HeadlessFrontend frontend(std::move(*keys), options.fail == "graphics");
-  FileTrace trace(trace_file);
+  HeadlessFrontend frontend(std::move(*events), options.fail == "graphics");
+  FileTrace trace(trace_output.file);
   DisplayFaults faults{options.fail == "driver", options.fail == "font"};
-  auto program = std::make_unique<Program>(frontend, trace_file != nullptr ? &trace : nullptr, faults);
+  auto program = std::make_unique<Program>(frontend, options.trace ? &trace : nullptr, faults);
   RunOutcome outcome = program->Run();
-  if (trace_file != nullptr) {
-    trace.Write(FinalTraceLine(outcome));
-    if (std::fclose(trace_file) != 0) {
-      std::cerr << "untersetzung-headless: cannot write trace file '" << *options.trace << "'\n";
-      return kUsageError;
+  if (options.trace) trace.Write(FinalTraceLine(outcome));
+  if (options.png) {
+    std::string png, reason;
+    if (!EncodeScreenPng(program->Screen(), program->Dac(), png, reason)) {
+      return Fail("cannot write PNG file " + QuotedName(*options.png) + ": " + reason);
     }
+    png_output.file.Write(png);
   }
-  if (options.png && !WriteScreenPng(*options.png, program->Screen(), program->Dac(), error)) {
-    std::cerr << "untersetzung-headless: " << error << "\n";
-    return kUsageError;
+
+  // Only when both are complete does either take its place.
+  for (Output* output : {&trace_output, &png_output}) {
+    if (!output->file.Finish()) return Fail(output->Failure());
+  }
+  for (Output* output : {&trace_output, &png_output}) {
+    if (!output->file.Commit()) return Fail(output->Failure());
   }
   return outcome.exit_code;
 }
@@ -157,4 +174,11 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace untersetzung
 
-int main(int argc, char** argv) { return untersetzung::Run(argc, argv); }
+int main(int argc, char** argv) {
+  try {
+    return untersetzung::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    untersetzung::ReportOutOfMemory(untersetzung::kProgramName);
+    return untersetzung::kRunnerFailure;
+  }
+}

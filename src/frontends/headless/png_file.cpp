@@ -3,8 +3,13 @@
 #include <png.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
+
+#include "text/failure_line.h"
+#include "text/quoted.h"
 
 namespace untersetzung {
 namespace {
@@ -14,17 +19,43 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// libpng's reason for a failure, kept for the runner's own message instead of
+// being printed; fixed storage, as it is filled on libpng's way out.
+struct PngFailure {
+  char reason[128] = "cannot allocate memory";
+};
+
+[[noreturn]] void KeepPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  std::snprintf(failure->reason, sizeof failure->reason, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void DropPngWarning(png_structp, png_const_charp) {}
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  bool appended = true;
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  if (!appended) png_error(png, "out of memory");  // outside the handler: it does not return
+}
+
+void NoFlush(png_structp) {}
+
 // libpng reports errors through longjmp; everything that must be released is
 // owned outside the setjmp frame.
-bool WritePng(std::FILE* file, const Framebuffer& screen, const Palette& palette) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool EncodePng(const Framebuffer& screen, const Palette& palette, std::string& out, PngFailure& failure) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, KeepPngError, DropPngWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &out, AppendPngBytes, NoFlush);
   png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, 16> colours{};
@@ -42,8 +73,8 @@ bool WritePng(std::FILE* file, const Framebuffer& screen, const Palette& palette
   return true;
 }
 
-bool ReadPng(std::FILE* file, IndexedImage& image) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool ReadPng(std::FILE* file, IndexedImage& image, PngFailure& failure) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, KeepPngError, DropPngWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -53,6 +84,7 @@ bool ReadPng(std::FILE* file, IndexedImage& image) {
   png_init_io(png, file);
   png_read_info(png, info);
   if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+    std::snprintf(failure.reason, sizeof failure.reason, "not 8-bit indexed");
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
@@ -72,20 +104,25 @@ bool ReadPng(std::FILE* file, IndexedImage& image) {
 
 }  // namespace
 
-bool WriteScreenPng(const std::string& path, const Framebuffer& screen, const Palette& palette, std::string& error) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file || !WritePng(file.get(), screen, palette) || std::fflush(file.get()) != 0) {
-    error = "cannot write PNG file '" + path + "'";
-    return false;
-  }
-  return true;
+bool EncodeScreenPng(const Framebuffer& screen, const Palette& palette, std::string& png, std::string& reason) {
+  PngFailure failure;
+  if (EncodePng(screen, palette, png, failure)) return true;
+  png.clear();
+  reason = failure.reason;
+  return false;
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path, std::string& error) {
+  const std::string what = "cannot read indexed PNG file " + QuotedName(path) + ": ";
   File file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    error = what + SystemReason(errno);
+    return std::nullopt;
+  }
+  PngFailure failure;
   IndexedImage image;
-  if (!file || !ReadPng(file.get(), image)) {
-    error = "cannot read indexed PNG file '" + path + "'";
+  if (!ReadPng(file.get(), image, failure)) {
+    error = what + failure.reason;
     return std::nullopt;
   }
   return image;

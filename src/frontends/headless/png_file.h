@@ -11,8 +11,9 @@
 namespace untersetzung {
 
 // The screen as an 8-bit indexed PNG with 16 palette entries, the colours as
-// they show through the palette and DAC; each pixel's value is its colour index.
-bool WriteScreenPng(const std::string& path, const Framebuffer& screen, const Palette& palette, std::string& error);
+// they show through the palette and DAC; each pixel's value is its colour
+// index. False with libpng's reason when it cannot be made.
+bool EncodeScreenPng(const Framebuffer& screen, const Palette& palette, std::string& png, std::string& reason);
 
 struct Rgb8 {
   std::uint8_t r, g, b;
