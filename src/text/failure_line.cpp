@@ -20,10 +20,4 @@ void ReportFailure(std::string_view program, std::string_view what, std::string_
 
 std::string SystemReason(int error_number) { return std::strerror(error_number); }
 
-void ReportOutOfMemory(const char* program) noexcept {
-  char line[128];
-  std::snprintf(line, sizeof line, "%s: out of memory\n", program);
-  std::fputs(line, stderr);
-}
-
 }  // namespace untersetzung

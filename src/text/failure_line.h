@@ -16,7 +16,4 @@ void ReportFailure(std::string_view program, std::string_view what, std::string_
 // The system's words for an error number, as strerror gives them.
 std::string SystemReason(int error_number);
 
-// For an allocation that failed: reports it without allocating anything.
-void ReportOutOfMemory(const char* program) noexcept;
-
 }  // namespace untersetzung

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <linux/close_range.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,7 @@ struct Pipe {
   if (options.stderr_fd >= 0) dup2(options.stderr_fd, STDERR_FILENO);
   if (options.pass_fd == 3) fcntl(3, F_SETFD, 0);
   else if (options.pass_fd >= 0) dup2(options.pass_fd, 3);
+  close_range(options.pass_fd >= 0 ? 4 : 3, ~0U, CLOSE_RANGE_CLOEXEC);
   execvp(argv[0], argv);
   const int error = errno;
   [[maybe_unused]] ssize_t written = write(error_fd, &error, sizeof error);
@@ -92,11 +95,13 @@ std::optional<ProcessEnd> ChildProcess::WaitFor(std::chrono::milliseconds timeou
   const auto deadline = Clock::now() + timeout;
   while (!end_) {
     int status = 0;
-    const pid_t got = waitpid(pid_, &status, WNOHANG);
+    rusage usage{};
+    const pid_t got = wait4(pid_, &status, WNOHANG, &usage);
     if (got == pid_) {
       end_ = EndOf(status);
+      end_->max_rss_kb = usage.ru_maxrss;
     } else if (got < 0 && errno != EINTR) {
-      throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+      throw std::runtime_error(std::string("wait4: ") + std::strerror(errno));
     } else if (Clock::now() >= deadline) {
       return std::nullopt;
     } else {

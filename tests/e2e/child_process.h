@@ -14,11 +14,13 @@ namespace untersetzung::testing {
 struct ProcessEnd {
   bool exited = false;
   int code = 0;  // exit code, or signal number when !exited
+  long max_rss_kb = 0;  // the most memory it held at once
   bool ExitedWith(int exit_code) const { return exited && code == exit_code; }
   std::string Describe() const;
 };
 
-// A program started for a test. It cannot outlive the test: it gets
+// A program started for a test, with no descriptors of the test's but its
+// standard streams (and a passed one). It cannot outlive the test: it gets
 // `death_signal` when the test process dies, however that happens, and the
 // destructor stops and reaps it if it still runs.
 class ChildProcess {

@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "frontends/headless/png_file.h"
+#include "support/file_bytes.h"
 #include "support/headless_run.h"
+#include "support/runner_shell.h"
 #include "support/scratch_dir.h"
 
 namespace untersetzung {
@@ -12,7 +17,9 @@ namespace {
 
 using testing::ReadLines;
 using testing::RunHeadless;
+using testing::RunInShell;
 using testing::ScratchDir;
+using testing::WriteFileBytes;
 
 TEST(HeadlessRunner, StartUpFailuresPrintTheirLinesAndExit1) {
   struct Case {
@@ -81,29 +88,57 @@ TEST(HeadlessRunner, NormalStartLoadsThePaletteRegistersFirst) {
   EXPECT_EQ(png->palette[15], (Rgb8{255, 255, 255}));
 }
 
-TEST(HeadlessRunner, BadArgumentsAreRefusedWithStatus2) {
+TEST(HeadlessRunner, BadArgumentsGetOneLineAndStatus2BeforeAnythingRuns) {
   ScratchDir dir("bad-args");
-  const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},
-      {"--keys"},
-      {"--keys", "Enter", "--keys-file", "x"},
-      {"--keys", "Enter", "--keys", "Esc"},
-      {"--fail", "screen"},
-      {"--keys-file", (dir / "missing").string()},
-      {"--keys-file", dir.string()},
-      {"--trace", (dir / "no" / "such" / "dir" / "t").string()},
-      {"--png", (dir / "no" / "such" / "dir" / "p.png").string()},
-      {"--keys", "Enter Bogus"},
-      {"positional"},
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
   };
-  for (const auto& args : cases) {
-    auto result = RunHeadless(args, true);
-    EXPECT_EQ(result.exit_status, 2) << args[0];
-    EXPECT_NE(result.out.find("untersetzung-headless:"), std::string::npos) << result.out;
+  const Case cases[] = {
+      {{"--bogus"}, "unknown argument '--bogus' (see --help)"},
+      {{"--keys"}, "option --keys needs a value (see --help)"},
+      {{"--keys", "Enter", "--keys-file", "x"}, "give either --keys or --keys-file, not both (see --help)"},
+      {{"--keys", "Enter", "--keys", "Esc"}, "option --keys given twice (see --help)"},
+      {{"--fail", "screen"}, "--fail takes driver, graphics or font, not 'screen' (see --help)"},
+      {{"positional"}, "unknown argument 'positional' (see --help)"},
+      {{"--keys-file", "missing"}, "cannot read key file 'missing': No such file or directory"},
+      {{"--keys-file", "."}, "cannot read key file '.': Is a directory"},
+      {{"--trace", "no/such/dir/t"}, "cannot write trace file 'no/such/dir/t': No such file or directory"},
+      {{"--png", "no/such/dir/p.png"}, "cannot write PNG file 'no/such/dir/p.png': No such file or directory"},
+      {{"--keys", "Enter Bogus", "--trace", "t", "--png", "p.png"}, "unknown key in key script: 'Bogus'"},
+  };
+  for (const Case& c : cases) {
+    std::string command = "exec $RUNNER";
+    for (const std::string& arg : c.args) command += " " + testing::ShellQuoted(arg);
+    const auto result = RunInShell(dir.string(), command);
+    EXPECT_TRUE(result.end.ExitedWith(2)) << command << ": " << result.end.Describe();
+    EXPECT_EQ(result.err, "untersetzung-headless: " + c.error + "\n");
+    EXPECT_EQ(result.out, "") << command;
   }
-  auto result = RunHeadless({"--keys", "Enter Bogus", "--trace", (dir / "t").string()}, true);
-  EXPECT_NE(result.out.find("Bogus"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(dir / "t") && !ReadLines(dir / "t").empty()) << "nothing may run";
+  EXPECT_TRUE(dir.Names().empty()) << "nothing may run";
+}
+
+TEST(HeadlessRunner, RefusedTokensAreShownShortAndHarmless) {
+  ScratchDir dir("tokens");
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a ten-million-byte token", "Enter " + std::string(10'000'000, 'x'), "'" + std::string(40, 'x') + "'…"},
+      {"terminal escapes", "Enter \x1b]0;owned\a\x1b[2J Esc", "'\\x1b]0;owned\\x07\\x1b[2J'"},
+      {"a byte-order mark", "\xEF\xBB\xBF" "Enter Esc", "'\\ufeffEnter'"},
+      {"a no-break space", "Enter\xC2\xA0" "Esc", "'Enter\\u00a0Esc'"},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(dir / "keys", c.script);
+    const auto result = RunInShell(dir.string(), "exec $RUNNER --keys-file keys --trace t");
+    EXPECT_TRUE(result.end.ExitedWith(2)) << c.what << ": " << result.end.Describe();
+    EXPECT_EQ(result.err, "untersetzung-headless: unknown key in key script: " + c.shown + "\n") << c.what;
+    EXPECT_EQ(result.out, "") << c.what;
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"keys"}) << c.what;
+  }
 }
 
 TEST(HeadlessRunner, KeyFileAndStandardInputGiveTheSameRun) {

@@ -6,16 +6,17 @@
 
 #include <string>
 
-#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/scratch_dir.h"
 
 namespace untersetzung {
 namespace {
 
-using testing::ScratchFolder;
+using testing::ScratchDir;
 using testing::WriteFileBytes;
 
 TEST(ReadAtMost, TakesUpToTheLimitAndReadsAtMostOneBytePast) {
-  ScratchFolder folder("read-at-most");
+  ScratchDir folder("read-at-most");
   struct Case {
     std::size_t size;
     BoundedRead::Status status;
@@ -51,7 +52,7 @@ TEST(ReadAtMost, EndlessInputIsCutAtTheLimit) {
 }
 
 TEST(ReadKeyFile, NamesTheFileAndTheReason) {
-  ScratchFolder folder("key-file");
+  ScratchDir folder("key-file");
   WriteFileBytes(folder / "keys", "Enter Esc\n");
   WriteFileBytes(folder / "big", std::string(kKeyScriptLimit + 1, ' '));
   struct Case {
@@ -61,10 +62,10 @@ TEST(ReadKeyFile, NamesTheFileAndTheReason) {
   };
   const Case cases[] = {
       {folder / "keys", true, ""},
-      {folder / "missing", false, "cannot read key file '" + (folder / "missing") + "': No such file or directory"},
-      {folder.path().string(), false, "cannot read key file '" + folder.path().string() + "': Is a directory"},
+      {folder / "missing", false, "cannot read key file '" + (folder / "missing").string() + "': No such file or directory"},
+      {folder.string(), false, "cannot read key file '" + folder.string() + "': Is a directory"},
       {folder / "big", false,
-       "cannot read key file '" + (folder / "big") + "': larger than the limit of 16 MiB (16777216 bytes)"},
+       "cannot read key file '" + (folder / "big").string() + "': larger than the limit of 16 MiB (16777216 bytes)"},
   };
   for (const Case& c : cases) {
     std::string script, error;

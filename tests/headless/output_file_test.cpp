@@ -13,13 +13,14 @@
 #include <string>
 
 #include "frontends/headless/temporary_files.h"
-#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/scratch_dir.h"
 
 namespace untersetzung {
 namespace {
 
 using testing::FileBytes;
-using testing::ScratchFolder;
+using testing::ScratchDir;
 using testing::WriteFileBytes;
 
 mode_t ModeOf(const std::string& path) {
@@ -29,7 +30,7 @@ mode_t ModeOf(const std::string& path) {
 }
 
 TEST(OutputFile, ARegularFileIsReplacedOnlyWhenCommitted) {
-  ScratchFolder folder("output-replace");
+  ScratchDir folder("output-replace");
   WriteFileBytes(folder / "out", "old contents");
   ::chmod((folder / "out").c_str(), 0640);
   {
@@ -48,7 +49,7 @@ TEST(OutputFile, ARegularFileIsReplacedOnlyWhenCommitted) {
 }
 
 TEST(OutputFile, ANewFileAppearsOnlyWhenCommittedWithTheUsualMode) {
-  ScratchFolder folder("output-new");
+  ScratchDir folder("output-new");
   const mode_t mask = ::umask(022);
   {
     OutputFile out;
@@ -64,7 +65,7 @@ TEST(OutputFile, ANewFileAppearsOnlyWhenCommittedWithTheUsualMode) {
 }
 
 TEST(OutputFile, WithoutCommitNothingIsLeftAndNothingChanged) {
-  ScratchFolder folder("output-abandon");
+  ScratchDir folder("output-abandon");
   WriteFileBytes(folder / "kept", "keep me");
   for (const char* name : {"kept", "never"}) {
     OutputFile out;
@@ -77,7 +78,7 @@ TEST(OutputFile, WithoutCommitNothingIsLeftAndNothingChanged) {
 }
 
 TEST(OutputFile, ALinkStaysALinkAndItsFileIsReplaced) {
-  ScratchFolder folder("output-link");
+  ScratchDir folder("output-link");
   WriteFileBytes(folder / "real", "old");
   std::filesystem::create_symlink("real", folder / "link");
   OutputFile out;
@@ -90,7 +91,7 @@ TEST(OutputFile, ALinkStaysALinkAndItsFileIsReplaced) {
 }
 
 TEST(OutputFile, FailuresKeepTheSystemsReason) {
-  ScratchFolder folder("output-fail");
+  ScratchDir folder("output-fail");
   {
     OutputFile out;
     EXPECT_FALSE(out.Open(folder / "no-such-folder/out"));
@@ -98,7 +99,7 @@ TEST(OutputFile, FailuresKeepTheSystemsReason) {
   }
   {
     OutputFile out;
-    EXPECT_FALSE(out.Open(folder.path().string()));
+    EXPECT_FALSE(out.Open(folder.string()));
     EXPECT_EQ(out.Error(), EISDIR);
   }
   {
@@ -120,7 +121,7 @@ TEST(OutputFile, FailuresKeepTheSystemsReason) {
 }
 
 TEST(OutputFile, APipeIsWrittenDirectly) {
-  ScratchFolder folder("output-fifo");
+  ScratchDir folder("output-fifo");
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
   const int reader = ::open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -138,7 +139,7 @@ TEST(OutputFile, APipeIsWrittenDirectly) {
 }
 
 TEST(OutputFile, AnEndingSignalTakesTheTemporaryFilesAlong) {
-  ScratchFolder folder("output-signal");
+  ScratchDir folder("output-signal");
   WriteFileBytes(folder / "kept", "keep me");
   for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
     const pid_t child = ::fork();

@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/scratch_dir.h"
 
 namespace untersetzung {
 namespace {
 
-using testing::ScratchFolder;
+using testing::ScratchDir;
 using testing::WriteFileBytes;
 
 TEST(SameReplaceableFile, SeesOneFileBehindTwoNames) {
-  ScratchFolder folder("same-file");
+  ScratchDir folder("same-file");
   WriteFileBytes(folder / "file", "x");
   WriteFileBytes(folder / "other", "y");
   std::filesystem::create_hard_link(folder / "file", folder.path() / "hard");

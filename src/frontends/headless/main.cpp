@@ -3,13 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/info_options.h"
+#include "app/out_of_memory.h"
 #include "app/program.h"
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/headless/key_file.h"
@@ -124,10 +124,11 @@ int Fail(std::string_view what) {
 }
 
 int Run(int argc, char** argv) {
-  // A file-size limit then shows as a failed write, reported like any other,
-  // and an ending signal takes the temporary files along.
+  // A file-size limit then shows as a failed write, reported like any other;
+  // an ending signal or a failed allocation takes the temporary files along.
   std::signal(SIGXFSZ, SIG_IGN);
   RemoveTemporaryFilesOnSignals();
+  EndProgramWhenOutOfMemory(kProgramName, kRunnerFailure, RemoveListedTemporaryFiles);
 
   Options options;
   std::string error;
@@ -174,11 +175,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace untersetzung
 
-int main(int argc, char** argv) {
-  try {
-    return untersetzung::Run(argc, argv);
-  } catch (const std::bad_alloc&) {
-    untersetzung::ReportOutOfMemory(untersetzung::kProgramName);
-    return untersetzung::kRunnerFailure;
-  }
-}
+int main(int argc, char** argv) { return untersetzung::Run(argc, argv); }

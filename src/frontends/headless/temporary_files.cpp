@@ -22,14 +22,18 @@ std::array<Slot, 4> slots{};
 constexpr std::array<int, 4> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 extern "C" void RemoveAndEnd(int signal_number) {
-  for (Slot& slot : slots) {
-    if (slot.used) ::unlink(slot.path);
-  }
+  RemoveListedTemporaryFiles();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
 
 }  // namespace
+
+void RemoveListedTemporaryFiles() {
+  for (Slot& slot : slots) {
+    if (slot.used) ::unlink(slot.path);
+  }
+}
 
 void RemoveTemporaryFilesOnSignals() {
   struct sigaction action {};

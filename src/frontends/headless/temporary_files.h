@@ -15,4 +15,8 @@ void RemoveTemporaryFilesOnSignals();
 void ListTemporaryFile(const std::string& path);
 void UnlistTemporaryFile(const std::string& path);
 
+// Removes every file still listed; safe in a signal handler and where memory
+// has run out.
+void RemoveListedTemporaryFiles();
+
 }  // namespace untersetzung

@@ -1,0 +1,118 @@
+// What the runner leaves behind when a run cannot write its outputs: every
+// file as it was, no new file, no temporary file, one line on standard error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/runner_shell.h"
+#include "support/file_bytes.h"
+#include "support/scratch_dir.h"
+
+namespace untersetzung {
+namespace {
+
+using testing::FileBytes;
+using testing::RunInShell;
+using testing::ScratchDir;
+using testing::WriteFileBytes;
+
+// A folder with a key script, an old trace, an old picture and a link to it.
+class RunnerFolder {
+ public:
+  RunnerFolder() : folder_("runner-outputs") {
+    WriteFileBytes(folder_ / "keys", "Enter Left Enter\n");
+    WriteFileBytes(folder_ / "trace.txt", "an old trace\n");
+    WriteFileBytes(folder_ / "screen.png", "an old picture");
+    std::filesystem::create_symlink("screen.png", folder_.path() / "link.png");
+  }
+
+  // Each name with what it holds, or where it links to.
+  std::map<std::string, std::string> Contents() const {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : folder_.Names()) {
+      const auto path = folder_.path() / name;
+      contents[name] = std::filesystem::is_symlink(path) ? "-> " + std::filesystem::read_symlink(path).string()
+                                                          : FileBytes(path.string());
+    }
+    return contents;
+  }
+  std::string Path() const { return folder_.path().string(); }
+
+ private:
+  ScratchDir folder_;
+};
+
+TEST(RunnerOutputs, AFailedRunLeavesEveryFileAsItWas) {
+  struct Case {
+    const char* what;
+    const char* command;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"full device as the trace", "exec $RUNNER --keys-file keys --trace /dev/full --png screen.png",
+       "cannot write trace file '/dev/full': No space left on device"},
+      {"full device as the PNG", "exec $RUNNER --keys-file keys --trace trace.txt --png /dev/full",
+       "cannot write PNG file '/dev/full': No space left on device"},
+      {"missing folder", "exec $RUNNER --keys-file keys --trace trace.txt --png missing/p.png",
+       "cannot write PNG file 'missing/p.png': No such file or directory"},
+      {"file-size limit, SIGXFSZ ignored", "trap '' XFSZ; ulimit -f 2; exec $RUNNER --keys-file keys --trace trace.txt --png screen.png",
+       "cannot write trace file 'trace.txt': File too large"},
+      {"file-size limit on a new PNG", "ulimit -f 2; exec $RUNNER --keys-file keys --png new.png",
+       "cannot write PNG file 'new.png': File too large"},
+      {"open-file limit", "ulimit -n 4; exec $RUNNER --keys-file keys --trace trace.txt --png screen.png",
+       "cannot write PNG file 'screen.png': Too many open files"},
+      {"same file twice", "exec $RUNNER --keys-file keys --trace trace.txt --png trace.txt",
+       "cannot write trace file 'trace.txt' and PNG file 'trace.txt': they are the same file"},
+      {"same file through a link", "exec $RUNNER --keys-file keys --trace screen.png --png link.png",
+       "cannot write trace file 'screen.png' and PNG file 'link.png': they are the same file"},
+      {"same new file by two names", "exec $RUNNER --keys-file keys --trace new --png ./new",
+       "cannot write trace file 'new' and PNG file './new': they are the same file"},
+      {"output is the key file", "exec $RUNNER --keys-file keys --trace keys",
+       "cannot write trace file 'keys': it is the key file"},
+      {"output is the key file on standard input", "exec $RUNNER --keys-file - --png keys < keys",
+       "cannot write PNG file 'keys': it is the key file"},
+  };
+  for (const Case& c : cases) {
+    RunnerFolder folder;
+    const auto before = folder.Contents();
+    const auto result = RunInShell(folder.Path(), c.command);
+    EXPECT_TRUE(result.end.ExitedWith(2)) << c.what << ": " << result.end.Describe();
+    EXPECT_EQ(result.err, "untersetzung-headless: " + std::string(c.error) + "\n") << c.what;
+    EXPECT_EQ(result.out, "") << c.what;
+    EXPECT_EQ(folder.Contents(), before) << c.what;
+  }
+}
+
+TEST(RunnerOutputs, ASuccessfulRunReplacesItsFilesWholeAndLeavesNothingElse) {
+  RunnerFolder folder;
+  auto before = folder.Contents();
+  const auto result = RunInShell(folder.Path(), "exec $RUNNER --keys-file keys --trace trace.txt --png link.png");
+  EXPECT_TRUE(result.end.ExitedWith(0)) << result.end.Describe();
+  EXPECT_EQ(result.err, "");
+  const auto after = folder.Contents();
+  EXPECT_EQ(after.at("link.png"), "-> screen.png");
+  EXPECT_EQ(after.at("keys"), before.at("keys"));
+  EXPECT_EQ(after.at("screen.png").substr(1, 3), "PNG");
+  EXPECT_EQ(after.at("trace.txt").substr(0, 7), "ClrScr\n");
+  EXPECT_EQ(after.size(), before.size());
+}
+
+TEST(RunnerOutputs, DevicesAndStandardOutputAreWrittenDirectly) {
+  RunnerFolder folder;
+  const auto before = folder.Contents();
+  const auto result = RunInShell(folder.Path(), "exec $RUNNER --keys-file keys --trace /dev/stdout --png /dev/null");
+  EXPECT_TRUE(result.end.ExitedWith(0)) << result.end.Describe();
+  EXPECT_EQ(result.out.substr(0, 7), "ClrScr\n");
+  EXPECT_EQ(result.out.substr(result.out.size() - 8), "Waiting\n");
+  EXPECT_EQ(folder.Contents(), before);
+
+  // Standard output redirected to a file: the trace goes into that file, not over it.
+  const auto redirected = RunInShell(folder.Path(), "exec $RUNNER --keys-file keys --trace /dev/stdout > out.txt");
+  EXPECT_TRUE(redirected.end.ExitedWith(0)) << redirected.end.Describe();
+  EXPECT_EQ(FileBytes(folder.Path() + "/out.txt"), result.out);
+}
+
+}  // namespace
+}  // namespace untersetzung
