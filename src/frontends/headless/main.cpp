@@ -82,9 +82,10 @@ struct Output {
   const std::optional<std::string>& path;
   OutputFile file;
 
-  std::string Failure() const {
-    return "cannot write " + std::string(kind) + " file " + QuotedName(*path) + ": " + SystemReason(file.Error());
+  std::string Failure(std::string_view reason) const {
+    return "cannot write " + std::string(kind) + " file " + QuotedName(*path) + ": " + std::string(reason);
   }
+  std::string Failure() const { return Failure(SystemReason(file.Error())); }
 };
 
 // Refuses two outputs that are one file, and an output that is the key file.
@@ -138,7 +139,7 @@ int Run(int argc, char** argv) {
   if (options.keys_file && !ReadKeyFile(*options.keys_file, script, error)) return Fail(error);
   auto events = ParseKeyScript(script, error);
   if (!events) return Fail(error);
-  std::string().swap(script);
+  std::string().swap(script);  // done with: up to 16 MiB back before the run
   if (!OutputsApart(options, error)) return Fail(error);
 
   // Every output is made ready before anything runs; none is touched yet.
@@ -157,7 +158,7 @@ int Run(int argc, char** argv) {
   if (options.png) {
     std::string png, reason;
     if (!EncodeScreenPng(program->Screen(), program->Dac(), png, reason)) {
-      return Fail("cannot write PNG file " + QuotedName(*options.png) + ": " + reason);
+      return Fail(png_output.Failure(reason));
     }
     png_output.file.Write(png);
   }
