@@ -114,5 +114,16 @@ TEST(RunnerOutputs, DevicesAndStandardOutputAreWrittenDirectly) {
   EXPECT_EQ(FileBytes(folder.Path() + "/out.txt"), result.out);
 }
 
+TEST(RunnerOutputs, WithStandardOutputClosedConsoleLinesStayOutOfTheTrace) {
+  ScratchDir folder("runner-closed-stdout");
+  const auto result = RunInShell(folder.string(), "exec $RUNNER --fail graphics --trace t >&-");
+  EXPECT_TRUE(result.end.ExitedWith(1)) << result.end.Describe();
+  EXPECT_EQ(FileBytes(folder / "t"),
+            "ClrScr\n"
+            "Console \"GraphError  VGA Mode required!\"\n"
+            "Console \"BGI Error: Graphics not initialized (use InitGraph)\"\n"
+            "Exit 1\n");
+}
+
 }  // namespace
 }  // namespace untersetzung

@@ -1,5 +1,7 @@
 // The headless runner: the program with keys from a script, writing the call
 // trace and the final screen as PNG.
+#include <fcntl.h>
+
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -124,7 +126,16 @@ int Fail(std::string_view what) {
   return kRunnerFailure;
 }
 
+// A standard stream the runner was started without is opened on /dev/null,
+// so that no file the runner opens takes its number and receives console lines.
+void KeepStandardStreamsOpen() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // takes the lowest free number
+  }
+}
+
 int Run(int argc, char** argv) {
+  KeepStandardStreamsOpen();
   // A file-size limit then shows as a failed write, reported like any other;
   // an ending signal or a failed allocation takes the temporary files along.
   std::signal(SIGXFSZ, SIG_IGN);
