@@ -1,9 +1,11 @@
 #include "app/info_options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "app/version.h"
+#include "text/failure_line.h"
 
 namespace untersetzung {
 
@@ -17,7 +19,7 @@ std::optional<int> AnswerInfoOption(std::string_view argument, std::string_view 
     return std::nullopt;
   }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "%.*s: cannot write to standard output\n", static_cast<int>(program.size()), program.data());
+    ReportFailure(program, "cannot write to standard output", SystemReason(errno));
     return 1;
   }
   return 0;
