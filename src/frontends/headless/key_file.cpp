@@ -1,6 +1,7 @@
 #include "frontends/headless/key_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,11 +18,15 @@ constexpr std::size_t kChunk = 64 * 1024;
 }  // namespace
 
 BoundedRead ReadAtMost(int fd, std::size_t limit, std::string& bytes) {
+  // A file says how much it holds: one buffer of that size, grown by no copy.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
   std::size_t total = 0;
-  while (total <= limit) {
-    const std::size_t want = std::min(kChunk, limit + 1 - total);
+  char past = 0;  // the one byte read beyond the limit, never kept
+  for (;;) {
+    const std::size_t want = std::min(kChunk, limit - total);
     bytes.resize(total + want);
-    const ssize_t got = ::read(fd, bytes.data() + total, want);
+    const ssize_t got = want > 0 ? ::read(fd, bytes.data() + total, want) : ::read(fd, &past, 1);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       const int error = errno;
@@ -29,12 +34,14 @@ BoundedRead ReadAtMost(int fd, std::size_t limit, std::string& bytes) {
       return {BoundedRead::Status::Failed, error};
     }
     if (got == 0) break;
+    if (want == 0) {
+      bytes.clear();
+      return {BoundedRead::Status::TooLarge};
+    }
     total += static_cast<std::size_t>(got);
   }
   bytes.resize(total);
-  if (total <= limit) return {BoundedRead::Status::Complete};
-  bytes.clear();
-  return {BoundedRead::Status::TooLarge};
+  return {BoundedRead::Status::Complete};
 }
 
 bool ReadKeyFile(const std::string& source, std::string& script, std::string& error) {
