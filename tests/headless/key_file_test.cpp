@@ -68,10 +68,12 @@ TEST(ReadKeyFile, NamesTheFileAndTheReason) {
        "cannot read key file '" + (folder / "big").string() + "': larger than the limit of 16 MiB (16777216 bytes)"},
   };
   for (const Case& c : cases) {
-    std::string script, error;
-    EXPECT_EQ(ReadKeyFile(c.source, script, error), c.read) << c.source;
-    EXPECT_EQ(error, c.error);
-    EXPECT_EQ(script, c.read ? "Enter Esc\n" : "");
+    const Result<std::string> script = ReadKeyFile(c.source);
+    EXPECT_EQ(static_cast<bool>(script), c.read) << c.source;
+    EXPECT_EQ(script.Reason(), c.error);
+    if (script) {
+      EXPECT_EQ(*script, "Enter Esc\n");
+    }
   }
 }
 

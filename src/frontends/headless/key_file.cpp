@@ -44,22 +44,24 @@ BoundedRead ReadAtMost(int fd, std::size_t limit, std::string& bytes) {
   return {BoundedRead::Status::Complete};
 }
 
-bool ReadKeyFile(const std::string& source, std::string& script, std::string& error) {
+Result<std::string> ReadKeyFile(const std::string& source) {
   const bool from_stdin = source == "-";
   const std::string what = from_stdin ? "cannot read the key script from standard input"
                                       : "cannot read key file " + QuotedName(source);
   const int fd = from_stdin ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = what + ": " + SystemReason(errno);
-    return false;
-  }
+  if (fd < 0) return Failure{what + ": " + SystemReason(errno)};
+  std::string script;
   const BoundedRead read = ReadAtMost(fd, kKeyScriptLimit, script);
   if (!from_stdin) ::close(fd);
-  if (read.status == BoundedRead::Status::Failed) error = what + ": " + SystemReason(read.error);
-  if (read.status == BoundedRead::Status::TooLarge) {
-    error = what + ": larger than the limit of 16 MiB (" + std::to_string(kKeyScriptLimit) + " bytes)";
+  switch (read.status) {
+    case BoundedRead::Status::Complete:
+      break;
+    case BoundedRead::Status::Failed:
+      return Failure{what + ": " + SystemReason(read.error)};
+    case BoundedRead::Status::TooLarge:
+      return Failure{what + ": larger than the limit of 16 MiB (" + std::to_string(kKeyScriptLimit) + " bytes)"};
   }
-  return read.status == BoundedRead::Status::Complete;
+  return script;
 }
 
 }  // namespace untersetzung

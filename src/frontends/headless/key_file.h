@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "text/result.h"
+
 namespace untersetzung {
 
 // The most a key script may hold: 16 MiB, several million keys.
@@ -17,8 +19,8 @@ struct BoundedRead {
 };
 BoundedRead ReadAtMost(int fd, std::size_t limit, std::string& bytes);
 
-// Reads the key script from the file `source`, or from standard input for
-// "-"; false with a message when it cannot be read or exceeds the limit.
-bool ReadKeyFile(const std::string& source, std::string& script, std::string& error);
+// The key script from the file `source`, or from standard input for "-"; a
+// failure when it cannot be read or exceeds the limit.
+Result<std::string> ReadKeyFile(const std::string& source);
 
 }  // namespace untersetzung

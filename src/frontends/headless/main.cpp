@@ -39,13 +39,14 @@ struct Options {
   std::optional<std::string> info;  // --help or --version, which ends the reading
 };
 
-// Each option once, each with its value; false with a message otherwise.
-bool ParseArguments(int argc, char** argv, Options& options, std::string& error) {
+// Each option once, each with its value.
+Result<Options> ParseArguments(int argc, char** argv) {
+  Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view name = argv[i];
     if (name == "--help" || name == "--version") {
       options.info = name;
-      return true;
+      return options;
     }
     std::optional<std::string>* slot = nullptr;
     if (name == "--keys") slot = &options.keys;
@@ -53,29 +54,16 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     else if (name == "--trace") slot = &options.trace;
     else if (name == "--png") slot = &options.png;
     else if (name == "--fail") slot = &options.fail;
-    if (slot == nullptr) {
-      error = "unknown argument " + QuotedToken(name);
-      return false;
-    }
-    if (slot->has_value()) {
-      error = "option " + std::string(name) + " given twice";
-      return false;
-    }
-    if (i + 1 == argc) {
-      error = "option " + std::string(name) + " needs a value";
-      return false;
-    }
+    if (slot == nullptr) return Failure{"unknown argument " + QuotedToken(name)};
+    if (slot->has_value()) return Failure{"option " + std::string(name) + " given twice"};
+    if (i + 1 == argc) return Failure{"option " + std::string(name) + " needs a value"};
     *slot = argv[++i];
   }
-  if (options.keys && options.keys_file) {
-    error = "give either --keys or --keys-file, not both";
-    return false;
-  }
+  if (options.keys && options.keys_file) return Failure{"give either --keys or --keys-file, not both"};
   if (options.fail && *options.fail != "driver" && *options.fail != "graphics" && *options.fail != "font") {
-    error = "--fail takes driver, graphics or font, not " + QuotedToken(*options.fail);
-    return false;
+    return Failure{"--fail takes driver, graphics or font, not " + QuotedToken(*options.fail)};
   }
-  return true;
+  return options;
 }
 
 // A file named by --trace or --png.
@@ -90,22 +78,21 @@ struct Output {
   std::string Failure() const { return Failure(SystemReason(file.Error())); }
 };
 
-// Refuses two outputs that are one file, and an output that is the key file.
-bool OutputsApart(const Options& options, std::string& error) {
+// Why the outputs cannot be written as given: two outputs that are one file,
+// or an output that is the key file.
+std::optional<std::string> OutputClash(const Options& options) {
   if (options.trace && options.png && SameReplaceableFile(IdentityOf(*options.trace), IdentityOf(*options.png))) {
-    error = "cannot write trace file " + QuotedName(*options.trace) + " and PNG file " + QuotedName(*options.png) +
-            ": they are the same file";
-    return false;
+    return "cannot write trace file " + QuotedName(*options.trace) + " and PNG file " + QuotedName(*options.png) +
+           ": they are the same file";
   }
-  if (!options.keys_file) return true;
+  if (!options.keys_file) return std::nullopt;
   const auto keys = *options.keys_file == "-" ? IdentityOfDescriptor(0) : IdentityOf(*options.keys_file);
   for (const auto& [kind, path] : {std::pair{"trace", &options.trace}, std::pair{"PNG", &options.png}}) {
     if (*path && SameReplaceableFile(IdentityOf(**path), keys)) {
-      error = "cannot write " + std::string(kind) + " file " + QuotedName(**path) + ": it is the key file";
-      return false;
+      return "cannot write " + std::string(kind) + " file " + QuotedName(**path) + ": it is the key file";
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 // Streams trace lines into the trace file as they come.
@@ -142,16 +129,17 @@ int Run(int argc, char** argv) {
   RemoveTemporaryFilesOnSignals();
   EndProgramWhenOutOfMemory(kProgramName, kRunnerFailure, RemoveListedTemporaryFiles);
 
-  Options options;
-  std::string error;
-  if (!ParseArguments(argc, argv, options, error)) return Fail(error + " (see --help)");
+  const Result<Options> parsed = ParseArguments(argc, argv);
+  if (!parsed) return Fail(parsed.Reason() + " (see --help)");
+  const Options& options = *parsed;
   if (options.info) return *AnswerInfoOption(*options.info, kProgramName, HelpText());
-  std::string script = options.keys.value_or("");
-  if (options.keys_file && !ReadKeyFile(*options.keys_file, script, error)) return Fail(error);
-  auto events = ParseKeyScript(script, error);
+  Result<std::string> script = options.keys_file ? ReadKeyFile(*options.keys_file) : options.keys.value_or("");
+  if (!script) return Fail(script.Reason());
+  std::string error;
+  auto events = ParseKeyScript(*script, error);
   if (!events) return Fail(error);
-  std::string().swap(script);  // done with: up to 16 MiB back before the run
-  if (!OutputsApart(options, error)) return Fail(error);
+  std::string().swap(*script);  // done with: up to 16 MiB back before the run
+  if (auto clash = OutputClash(options)) return Fail(*clash);
 
   // Every output is made ready before anything runs; none is touched yet.
   Output trace_output{"trace", options.trace, {}};
@@ -167,11 +155,9 @@ int Run(int argc, char** argv) {
   RunOutcome outcome = program->Run();
   if (options.trace) trace.Write(FinalTraceLine(outcome));
   if (options.png) {
-    std::string png, reason;
-    if (!EncodeScreenPng(program->Screen(), program->Dac(), png, reason)) {
-      return Fail(png_output.Failure(reason));
-    }
-    png_output.file.Write(png);
+    const Result<std::string> png = EncodeScreenPng(program->Screen(), program->Dac());
+    if (!png) return Fail(png_output.Failure(png.Reason()));
+    png_output.file.Write(*png);
   }
 
   // Only when both are complete does either take its place.

@@ -104,12 +104,11 @@ bool ReadPng(std::FILE* file, IndexedImage& image, PngFailure& failure) {
 
 }  // namespace
 
-bool EncodeScreenPng(const Framebuffer& screen, const Palette& palette, std::string& png, std::string& reason) {
+Result<std::string> EncodeScreenPng(const Framebuffer& screen, const Palette& palette) {
   PngFailure failure;
-  if (EncodePng(screen, palette, png, failure)) return true;
-  png.clear();
-  reason = failure.reason;
-  return false;
+  std::string png;
+  if (!EncodePng(screen, palette, png, failure)) return Failure{failure.reason};
+  return png;
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path, std::string& error) {
