@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "gfx/framebuffer.h"
@@ -17,13 +18,25 @@ class Console {
   Console(Frontend& frontend, const Framebuffer& screen, const Palette& palette, TraceSink* trace = nullptr)
       : frontend_(frontend), screen_(screen), palette_(palette), trace_(trace) {}
 
-  // The next code: the second code of the last key press when it has one,
-  // else the first code of a fresh one, waiting for it when none is queued.
+  // What the program reads where a fresh key would do: the second code of
+  // the last key press when it has one, else the first code of a new key
+  // press or a click, waiting for one when none is queued.
+  struct KeyOrClick {
+    KeyCode code = 0;                  // when it is no click
+    std::optional<ScreenPoint> click;  // where, for a click
+  };
+  KeyOrClick ReadKeyOrClick();
+  // The same for a key alone, as a key's second code is read: a click
+  // cannot stand for a key code, so one that arrives here is passed over.
   KeyCode ReadKey();
   void ClrScr();
   void WriteLine(std::string_view cp437);
 
  private:
+  // Waits until a code is pending, or a click comes when `take_click`.
+  std::optional<ScreenPoint> AwaitCode(bool take_click);
+  KeyCode NextCode();
+
   Frontend& frontend_;
   const Framebuffer& screen_;
   const Palette& palette_;

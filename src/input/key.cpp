@@ -30,13 +30,13 @@ constexpr std::array<KeyEntry, kKeyCount> kKeys = {{
 
 const KeyEntry& EntryOf(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
 
+}  // namespace
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
-
-}  // namespace
 
 KeyCodes CodesOf(Key key) { return EntryOf(key).codes; }
 

@@ -55,4 +55,7 @@ KeyCodes CodesOf(Key key);
 std::string_view NameOf(Key key);
 std::optional<Key> KeyNamed(std::string_view name);
 
+// Whether two names are the same but for the case of their ASCII letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace untersetzung

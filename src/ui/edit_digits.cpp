@@ -1,6 +1,7 @@
 #include "ui/number_entry.h"
 
 #include "input/key.h"
+#include "ui/item_box.h"
 
 namespace untersetzung {
 
@@ -24,9 +25,11 @@ class DigitField {
     cell_height_ = graphics.TextHeight(" ");
   }
 
+  ScreenBox Box() const { return {x_ - 2, y_ - 3, x_ + box_width_, y_ + box_height_ + 1}; }
   void FillBox(int colour) {
+    const ScreenBox box = Box();
     graphics_.SetFillStyle(kSolidFill, colour);
-    graphics_.Bar(x_ - 2, y_ - 3, x_ + box_width_, y_ + box_height_ + 1);
+    graphics_.Bar(box.x1, box.y1, box.x2, box.y2);
   }
   // The last column of the cell stays free, so neighbouring underlines do not touch.
   void Underline(int place) {
@@ -44,6 +47,16 @@ class DigitField {
   int cell_height_;
 };
 
+// The next key for the field: a click inside its box stands for Enter, one
+// anywhere else is passed over.
+KeyCode ReadFieldKey(Console& console, const ScreenBox& box) {
+  for (;;) {
+    const Console::KeyOrClick input = console.ReadKeyOrClick();
+    if (!input.click) return input.code;
+    if (box.Contains(*input.click)) return kKeyEnter;
+  }
+}
+
 }  // namespace
 
 void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, int N, Text& text) {
@@ -55,7 +68,7 @@ void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, i
   int nextPlace = 1;
   bool firstDigit = true;  // the caller's text is still there and the first digit replaces it
   do {
-    LastKey = console.ReadKey();
+    LastKey = ReadFieldKey(console, field.Box());
     graphics.SetColor(kTextColour);
     if (LastKey == 0) {
       // A key without a character: its scan code follows and is all that is kept.

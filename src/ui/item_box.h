@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gfx/graphics.h"
+#include "input/input_event.h"
 #include "ui/menu_grid.h"
 
 namespace untersetzung {
@@ -10,6 +11,7 @@ struct ScreenBox {
   int x1, y1, x2, y2;
 
   constexpr bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  constexpr bool Contains(ScreenPoint p) const { return Contains(p.x, p.y); }
   constexpr ScreenBox Shifted(int dx, int dy) const { return {x1 + dx, y1 + dy, x2 + dx, y2 + dy}; }
   friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
 };

@@ -14,9 +14,10 @@ void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const M
               const MenuStyle& Style);
 
 // Moves the current cell with the cursor keys until Enter or Esc, repainting
-// the cells whose marking changes. Every key read goes into LastKey;
-// QuickEscape ('j' or 'n') decides whether Esc returns before the repaint,
-// and is 'j' on return.
+// the cells whose marking changes. A click on another item walks there as
+// the cursor keys would, one on the current item is Enter, one beside every
+// item does nothing. Every key read goes into LastKey; QuickEscape ('j' or
+// 'n') decides whether Esc returns before the repaint, and is 'j' on return.
 void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
              const MenuStyle& Style, char& QuickEscape);
 

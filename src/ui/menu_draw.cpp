@@ -70,11 +70,11 @@ void CoverItemShadow(Graphics& graphics, const MenuItem& item, const MenuStyle& 
   FillShadowArea(graphics, item, style, style.PanelColor);
 }
 
-void PaintOldCell(Graphics& graphics, const MenuGrid& grid, const MenuStyle& style, std::uint8_t column,
+bool PaintOldCell(Graphics& graphics, const MenuGrid& grid, const MenuStyle& style, std::uint8_t column,
                   std::uint8_t row) {
-  if (HasOldCell(style) && (style.OldColumn != column || style.OldRow != row)) {
-    PaintItem(graphics, grid.Item(style.OldColumn, style.OldRow), style, ItemRole::Old);
-  }
+  if (!MarksOldCell(style, column, row)) return false;
+  PaintItem(graphics, grid.Item(style.OldColumn, style.OldRow), style, ItemRole::Old);
+  return true;
 }
 
 void DrawMenu(Graphics& graphics, std::uint8_t Column, std::uint8_t Row, const MenuGrid& Grid,

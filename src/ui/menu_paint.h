@@ -24,11 +24,15 @@ void PaintItem(Graphics& graphics, const MenuItem& item, const MenuStyle& style,
 void CoverItemShadow(Graphics& graphics, const MenuItem& item, const MenuStyle& style);
 
 // Paints the old cell in its role when it has both fields and is not the
-// current cell.
-void PaintOldCell(Graphics& graphics, const MenuGrid& grid, const MenuStyle& style, std::uint8_t column,
+// current cell; true when it did.
+bool PaintOldCell(Graphics& graphics, const MenuGrid& grid, const MenuStyle& style, std::uint8_t column,
                   std::uint8_t row);
 
 inline bool HasOldCell(const MenuStyle& style) { return style.OldColumn != 0 && style.OldRow != 0; }
+// Whether the old cell shows beside the current cell: it has both fields and is another cell.
+inline bool MarksOldCell(const MenuStyle& style, int column, int row) {
+  return HasOldCell(style) && (style.OldColumn != column || style.OldRow != row);
+}
 
 // A one-character text holding the caption's first character (empty for an
 // empty caption).

@@ -55,7 +55,7 @@ void ReadByteValue(Graphics& graphics, Console& console, KeyCode& LastKey, int x
     if (*number >= kTooLarge) {
       graphics.SetColor(kWarningColour);
       graphics.OutTextXY(kWarningX, kWarningY, kRangeWarning);
-      console.ReadKey();  // any key dismisses the warning; which one does not matter
+      console.ReadKeyOrClick();  // any key or click dismisses the warning; which one does not matter
       graphics.SetFillStyle(kSolidFill, kBandColour);
       graphics.Bar(kWarningX, kWarningY, graphics.GetMaxX(), kWarningBottom);
       value = 0;

@@ -13,8 +13,9 @@ namespace untersetzung {
 // separated by white space: a key name (Enter, Esc, Backspace, Tab, Space give
 // one code; Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, F1 to F10
 // give 0 and their scan code; names in any case), a single character (its code
-// page 437 code) or #N, the raw code N from 0 to 255. On a bad token the
-// result is empty and `error` names it.
+// page 437 code), #N, the raw code N from 0 to 255, or Click:X,Y, a click at
+// screen position X (0 to 639), Y (0 to 479) that may not follow #0. On a
+// bad token the result is empty and `error` names it.
 std::optional<std::vector<InputEvent>> ParseKeyScript(std::string_view script, std::string& error);
 
 }  // namespace untersetzung
