@@ -52,6 +52,8 @@ bool SdlFrontend::OpenDisplay() {
   // switch off desktop compositing as a game would.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A tap on a touch screen then arrives as a press of the left button.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     CloseDisplay();
     return false;
@@ -66,8 +68,7 @@ bool SdlFrontend::OpenDisplay() {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      kScreenWidth, kScreenHeight));
   }
-  if (!texture_ || SDL_RenderSetLogicalSize(renderer_.get(), kScreenWidth, kScreenHeight) != 0 ||
-      SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE) != 0) {
+  if (!texture_) {
     CloseDisplay();
     return false;
   }
@@ -97,12 +98,29 @@ void SdlFrontend::Present(const Framebuffer& screen, const Palette& palette) {
   Show();
 }
 
+ScreenPlacement SdlFrontend::Placement() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return PlaceScreen(width, height);
+}
+
 // The texture keeps the last picture, so a window that needs repainting is
 // shown again without converting the screen anew.
 void SdlFrontend::Show() {
+  const ScreenPlacement placement = Placement();
+  const SDL_Rect target{placement.x, placement.y, kScreenWidth * placement.scale, kScreenHeight * placement.scale};
   SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
   SDL_RenderPresent(renderer_.get());
+}
+
+std::optional<ScreenPoint> SdlFrontend::ScreenPointAtWindow(int x, int y) const {
+  int window_width = 0, window_height = 0, width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &window_width, &window_height);
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  if (window_width <= 0 || window_height <= 0) return std::nullopt;
+  // On a high-resolution display the window has more pixels than coordinates.
+  return ScreenPointAt(Placement(), x * width / window_width, y * height / window_height);
 }
 
 void SdlFrontend::TakeEvent(const SDL_Event& event) {
@@ -120,6 +138,15 @@ void SdlFrontend::TakeEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (auto key = KeyOfSdlKey(event.key.keysym.sym)) pending_.push_back(InputEvent::Of(*key));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (auto point = ScreenPointAtWindow(event.button.x, event.button.y)) {
+        pending_.push_back(InputEvent::ClickAt(*point));
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      AppendWheelSteps(event.wheel.y, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED, pending_);
       break;
     default:
       break;

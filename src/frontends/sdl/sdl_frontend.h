@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "frontends/sdl/window_scale.h"
 #include "input/frontend.h"
 
 struct SDL_Window;
@@ -14,7 +16,8 @@ union SDL_Event;
 namespace untersetzung {
 
 // The real window: the screen scaled by the largest whole factor that fits,
-// input from the keyboard. It sleeps in the event queue while it waits.
+// input from the keyboard, the mouse and touch. It sleeps in the event queue
+// while it waits.
 class SdlFrontend final : public Frontend {
  public:
   SdlFrontend() = default;
@@ -38,7 +41,9 @@ class SdlFrontend final : public Frontend {
     void operator()(SDL_Texture* texture) const;
   };
 
+  ScreenPlacement Placement() const;  // in the renderer's pixels
   void Show();
+  std::optional<ScreenPoint> ScreenPointAtWindow(int x, int y) const;
   void TakeEvent(const SDL_Event& event);
 
   // Declared in the order of creation, so that they go in reverse.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "text/cp437.h"
 
 namespace untersetzung {
@@ -38,6 +40,13 @@ void AppendTextInput(std::string_view utf8, std::vector<InputEvent>& events) {
     if (auto code = UnicodeToCp437(decoded->code_point)) events.push_back(InputEvent::OfCode(*code));
     utf8.remove_prefix(decoded->length);
   }
+}
+
+void AppendWheelSteps(std::int32_t wheel_y, bool flipped, std::vector<InputEvent>& events) {
+  // As 64-bit numbers, so that turning the sign of any 32-bit value is safe.
+  const std::int64_t notches_away = flipped ? -std::int64_t{wheel_y} : std::int64_t{wheel_y};
+  const InputEvent step = InputEvent::Of(notches_away > 0 ? Key::Up : Key::Down);
+  for (std::int64_t n = std::abs(notches_away); n > 0; --n) events.push_back(step);
 }
 
 }  // namespace untersetzung

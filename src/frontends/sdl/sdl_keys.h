@@ -20,4 +20,9 @@ std::optional<Key> KeyOfSdlKey(std::int32_t sdl_keycode);
 // 437 lacks give none.
 void AppendTextInput(std::string_view utf8, std::vector<InputEvent>& events);
 
+// One Up per notch the mouse wheel turned away from the user, one Down per
+// notch towards, from SDL's wheel motion; `flipped` when the system reports
+// it the other way round ("natural" scrolling).
+void AppendWheelSteps(std::int32_t wheel_y, bool flipped, std::vector<InputEvent>& events);
+
 }  // namespace untersetzung
