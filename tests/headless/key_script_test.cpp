@@ -41,6 +41,47 @@ TEST(KeyScript, TokensGiveTheirCodes) {
   }
 }
 
+TEST(KeyScript, ClickTokensGiveClicksAtTheirPlace) {
+  struct ClickCase {
+    const char* script;
+    std::vector<InputEvent> input;
+  };
+  const ClickCase cases[] = {
+      {"Click:290,250", {InputEvent::ClickAt({290, 250})}},
+      {"click:0,0 CLICK:639,479", {InputEvent::ClickAt({0, 0}), InputEvent::ClickAt({639, 479})}},
+      {"cLiCk:0007,00000000000000000000012", {InputEvent::ClickAt({7, 12})}},
+      {"Up Click:1,2 #0 Down", {InputEvent::Of(Key::Up), InputEvent::ClickAt({1, 2}), InputEvent::OfCode(0),
+                                InputEvent::Of(Key::Down)}},
+  };
+  for (const ClickCase& c : cases) {
+    std::string error;
+    auto input = ParseKeyScript(c.script, error);
+    ASSERT_TRUE(input) << c.script << ": " << error;
+    EXPECT_EQ(*input, c.input) << c.script;
+  }
+}
+
+TEST(KeyScript, BadClicksAreNamed) {
+  for (const char* token : {"Click:640,0", "Click:0,480", "Click:-1,5", "Click:+1,5", "Click:1,+5", "Click:1",
+                            "Click:1,", "Click:,1", "Click:", "Click", "Click:1,2,3", "Click:1;2", "Click:0x10,5",
+                            "Click:1 ,2", "Click:99999999999999999999,1", "Clicks:1,2", "Clic:1,2", "Click1,2"}) {
+    std::string error;
+    const std::string script = std::string("Enter ") + token + " Esc";
+    EXPECT_FALSE(ParseKeyScript(script, error)) << token;
+    EXPECT_NE(error.find(std::string_view(token).substr(0, std::string_view(token).find(' '))), std::string::npos)
+        << error;
+  }
+}
+
+// A real key never splits into a lone 0 and a click for its second code.
+TEST(KeyScript, AClickRightAfterALoneZeroIsRefused) {
+  std::string error;
+  EXPECT_FALSE(ParseKeyScript("Enter #0 Click:5,6 Esc", error));
+  EXPECT_EQ(error, "click right after #0 in key script: 'Click:5,6'");
+  EXPECT_FALSE(ParseKeyScript("#000 click:1,1", error));
+  EXPECT_TRUE(ParseKeyScript("Up Click:5,6 #0 5 Click:1,1", error)) << error;
+}
+
 TEST(KeyScript, BadTokensAreNamed) {
   struct BadToken {
     const char* token;

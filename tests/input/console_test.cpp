@@ -64,6 +64,33 @@ TEST_F(ConsoleTest, QueuedInputIsTakenWithoutShowingThePicture) {
   EXPECT_EQ(frontend->log, (std::vector<std::string>{"Wait", "Wait"}));
 }
 
+TEST_F(ConsoleTest, AClickIsTracedWhereAKeyGivesItsCodes) {
+  Use({InputEvent::ClickAt({290, 250}), InputEvent::OfCode(13), InputEvent::ClickAt({0, 479})});
+  const Console::KeyOrClick click = console->ReadKeyOrClick();
+  EXPECT_EQ(click.click, (ScreenPoint{290, 250}));
+  const Console::KeyOrClick key = console->ReadKeyOrClick();
+  EXPECT_EQ(key.click, std::nullopt);
+  EXPECT_EQ(key.code, 13);
+  EXPECT_EQ(console->ReadKeyOrClick().click, (ScreenPoint{0, 479}));
+  EXPECT_EQ(trace.lines(), (std::vector<std::string>{"Click 290 250", "ReadKey 13", "Click 0 479"}));
+  EXPECT_EQ(frontend->log, (std::vector<std::string>{"Present", "Wait", "Present", "Wait", "Present", "Wait"}));
+}
+
+// A key's second code comes before any click after it; where only a key
+// will do, a click is passed over, untraced.
+TEST_F(ConsoleTest, NoClickStandsForASecondCode) {
+  Use({InputEvent::Of(Key::Down), InputEvent::ClickAt({1, 2}), InputEvent::OfCode(0), InputEvent::ClickAt({3, 4}),
+       InputEvent::OfCode(27)});
+  EXPECT_EQ(console->ReadKeyOrClick().code, 0);
+  const Console::KeyOrClick second = console->ReadKeyOrClick();
+  EXPECT_EQ(second.click, std::nullopt);
+  EXPECT_EQ(second.code, 80);
+  EXPECT_EQ(console->ReadKeyOrClick().click, (ScreenPoint{1, 2}));
+  EXPECT_EQ(console->ReadKeyOrClick().code, 0);
+  EXPECT_EQ(console->ReadKey(), 27);
+  EXPECT_EQ(trace.lines(), (std::vector<std::string>{"ReadKey 0", "ReadKey 80", "Click 1 2", "ReadKey 0", "ReadKey 27"}));
+}
+
 TEST_F(ConsoleTest, ConsoleCallsAreTracedAndPassedOn) {
   Use({});
   console->ClrScr();

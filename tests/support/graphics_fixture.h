@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontends/headless/headless_frontend.h"
+#include "frontends/headless/key_script.h"
 #include "gfx/framebuffer.h"
 #include "gfx/graphics.h"
 #include "gfx/palette.h"
@@ -49,7 +51,34 @@ class GraphicsFixture : public DrawingFixture {
     g().EnterGraphicsMode();
     ClearCalls();
   }
+  // The same from a script of the headless runner's tokens, clicks among them.
+  void StartGraphics(std::string_view script) {
+    std::string error;
+    auto input = ParseKeyScript(script, error);
+    ASSERT_TRUE(input) << error;
+    StartGraphics(std::move(*input));
+  }
   Console& console() { return *console_; }
+
+  // Whether `run` returned, rather than waiting for input past the script's end.
+  template <typename Run>
+  static bool Returns(Run run) {
+    try {
+      run();
+      return true;
+    } catch (const ProgramEnd&) {
+      return false;
+    }
+  }
+
+  // The calls so far without the reads of keys and clicks: what was drawn.
+  std::vector<std::string> Drawing() const {
+    std::vector<std::string> drawn;
+    for (const std::string& line : Calls()) {
+      if (!line.starts_with("ReadKey ") && !line.starts_with("Click ")) drawn.push_back(line);
+    }
+    return drawn;
+  }
 
  private:
   std::unique_ptr<HeadlessFrontend> frontend_;

@@ -131,6 +131,56 @@ INSTANTIATE_TEST_SUITE_P(
                  {KeyLine(0), KeyLine(13), f2.Erased(), f2.Shows(" 7")}}),
     [](const ::testing::TestParamInfo<EditCase>& test_case) { return test_case.param.name; });
 
+// A click against the keys it stands for, from scripts of the headless
+// runner's tokens: the same drawing, text and LastKey. The 2-place field at
+// (400, 150) has its box from (398, 147) to (416, 159).
+struct FieldClickCase {
+  const char* name;
+  const char* text;
+  const char* clicks;
+  const char* keys;
+};
+
+class EditDigitsClicks : public EditDigitsTest, public ::testing::WithParamInterface<FieldClickCase> {
+ protected:
+  struct End {
+    std::vector<std::string> drawing;
+    std::string text;
+    KeyCode last_key;
+    bool returned;  // else it waited past the script
+  };
+  End Edit(const char* script) {
+    StartScript(script);
+    Text text(GetParam().text);
+    LastKey = kKeyEnter;
+    const bool returned = Returns([&] { EditDigits(g(), console(), LastKey, 400, 150, 2, text); });
+    return {Drawing(), std::string(text.view()), LastKey, returned};
+  }
+};
+
+TEST_P(EditDigitsClicks, DrawAndEndAsTheKeysTheyStandFor) {
+  const End by_keys = Edit(GetParam().keys);
+  const End by_clicks = Edit(GetParam().clicks);
+  EXPECT_EQ(by_clicks.drawing, by_keys.drawing);
+  EXPECT_EQ(by_clicks.text, by_keys.text);
+  EXPECT_EQ(by_clicks.last_key, by_keys.last_key);
+  EXPECT_EQ(by_clicks.returned, by_keys.returned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditDigitsClicks,
+    ::testing::Values(
+        FieldClickCase{"ClickInTheBoxIsEnter", " 7", "Click:407,153", "Enter"},
+        FieldClickCase{"CornersAreInTheBox", "7", "Click:398,147", "Enter"},
+        FieldClickCase{"FarCornerIsInTheBox", "", "Click:416,159", "Enter"},
+        FieldClickCase{"AfterADigit", " 7", "4 Click:416,147", "4 Enter"},
+        FieldClickCase{"OnAFullField", "12", "Click:398,159", "Enter"},
+        FieldClickCase{"AfterACursorKey", " 7", "Up Click:400,150", "Up Enter"},
+        FieldClickCase{"JustOutsideDoesNothing", " 7",
+                       "Click:397,147 Click:398,146 Click:417,159 Click:416,160 Click:397,160 Enter", "Enter"},
+        FieldClickCase{"OutsideKeepsWaiting", " 7", "5 Click:0,0 Click:639,479", "5"}),
+    [](const ::testing::TestParamInfo<FieldClickCase>& test_case) { return test_case.param.name; });
+
 TEST_F(EditDigitsTest, CursorKeyLeavesItsSecondCodeInLastKey) {
   Start({0, kScanDown});
   Text text(" 7");

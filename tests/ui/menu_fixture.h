@@ -47,6 +47,10 @@ class MenuTest : public GraphicsFixture {
     StartGraphics(std::move(keys));
     g().SetTextStyle(kDefaultFont, 0, 0);
   }
+  void StartScript(std::string_view script) {
+    StartGraphics(script);
+    g().SetTextStyle(kDefaultFont, 0, 0);
+  }
 
   void Place(int column, int row, int x, int y, std::string_view caption, int tag_a = 0, int tag_b = 0) {
     MenuItem& item = grid.Item(column, row);

@@ -188,5 +188,128 @@ TEST_F(RunMenuTest, OldCellShowsAsCurrentWhenReachedAndAsOldWhenLeft) {
   EXPECT_EQ(screen.At(BoxLeft(1, 3), BoxTop(1, 3)), style.HighlightFill);
 }
 
+// A click against the keys it stands for, each from a script of the headless
+// runner's tokens: the same drawing and the same end, with LastKey holding the
+// Enter of an earlier run as the screens leave it.
+struct ClickCase {
+  const char* name;
+  bool partners;  // the layout with an old cell and partners, else a table
+  int columns, rows;
+  char quick_escape;
+  int column, row;
+  const char* clicks;
+  const char* keys;
+  int end_column, end_row;
+};
+
+class RunMenuClicks : public RunMenuTest, public ::testing::WithParamInterface<ClickCase> {
+ protected:
+  struct End {
+    Lines drawing;
+    int column, row;
+    KeyCode last_key;
+    bool returned;  // else it waited past the script
+  };
+  End RunScript(const char* script) {
+    const ClickCase& c = GetParam();
+    if (c.partners) {
+      FillTable(1, 4);
+      style.ItemShadow = kYes;
+      SetOldCell(1, 3);
+      style.PartnerOffset = 2;
+      Tag(1, 1, 14, 85);  // partner: row 3
+      Tag(1, 2, 13, 86);  // partner: row 4
+      Tag(1, 3, 12, 87);
+      Tag(1, 4, 11, 88);
+    } else {
+      FillTable(c.columns, c.rows);
+    }
+    StartScript(script);
+    LastKey = kKeyEnter;
+    const bool returned = Returns([&] { Run(c.column, c.row, c.quick_escape); });
+    return {Drawing(), Column, Row, LastKey, returned};
+  }
+};
+
+TEST_P(RunMenuClicks, DrawAndEndAsTheKeysTheyStandFor) {
+  const ClickCase& c = GetParam();
+  const End by_keys = RunScript(c.keys);
+  const End by_clicks = RunScript(c.clicks);
+  EXPECT_EQ(by_clicks.drawing, by_keys.drawing);
+  EXPECT_EQ(by_clicks.column, c.end_column);
+  EXPECT_EQ(by_clicks.row, c.end_row);
+  EXPECT_EQ(by_keys.column, c.end_column);
+  EXPECT_EQ(by_keys.row, c.end_row);
+  EXPECT_EQ(by_clicks.last_key, by_keys.last_key);
+  EXPECT_EQ(by_clicks.returned, by_keys.returned);
+}
+
+// Table item (c, r) is at (120c - 100, 30r), its box from 3 left and 2 above
+// to 19 right and 10 below: (2, 2) from (137, 58) to (159, 70). A partner
+// layout's row r is at (20, 30r).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunMenuClicks,
+    ::testing::Values(
+        ClickCase{"ClickBelowIsDown", false, 3, 3, kNo, 2, 2, "Click:141,91 Enter", "Down Enter", 2, 3},
+        ClickCase{"ClickLeftIsLeft", false, 3, 3, kNo, 2, 2, "Click:21,61 Enter", "Left Enter", 1, 2},
+        ClickCase{"ClickAcrossTheWrapIsUp", false, 3, 3, kNo, 2, 1, "Click:141,91 Enter", "Up Enter", 2, 3},
+        ClickCase{"ClickOnTheCurrentItemIsEnter", false, 3, 3, kNo, 2, 2, "Click:141,61", "Enter", 2, 2},
+        ClickCase{"BoxCornersTakeTheClick", false, 3, 3, kNo, 2, 2, "Click:137,88 Click:159,100", "Down Enter", 2, 3},
+        ClickCase{"PixelsJustOutsideDoNothing", false, 3, 3, kNo, 2, 2,
+                  "Click:136,88 Click:160,100 Click:141,87 Click:141,101 Click:136,57 Click:160,71 Enter", "Enter",
+                  2, 2},
+        ClickCase{"ABesideClickKeepsWaiting", false, 3, 3, kNo, 2, 2, "Click:5,5 Click:639,479", "", 2, 2},
+        ClickCase{"WalksOnAfterAClick", false, 3, 3, kNo, 2, 2, "Click:141,91 Click:261,91 Click:261,91",
+                  "Down Right Enter", 3, 3},
+        ClickCase{"EscAfterAClickReturnsAtOnce", false, 3, 3, kYes, 2, 2, "Click:141,91 Esc", "Down Esc", 2, 3},
+        ClickCase{"NoWalkUnlessJOrN", false, 3, 3, 'x', 2, 2, "Click:141,91 Enter", "Down Enter", 2, 2},
+        ClickCase{"OneRowClickRight", false, 3, 1, kNo, 1, 1, "Click:141,31 Enter", "Right Enter", 2, 1},
+        ClickCase{"ASingleItemTakesAClickAsItsKey", false, 1, 1, kNo, 1, 1, "Click:5,5", "a", 1, 1},
+        ClickCase{"PartnersAndOldCellAsForDown", true, 1, 4, kYes, 1, 1, "Click:21,61 Esc", "Down Esc", 1, 2},
+        ClickCase{"PartnersAndOldCellAsForUp", true, 1, 4, kYes, 1, 1, "Click:21,121 Esc", "Up Esc", 1, 4},
+        ClickCase{"ClickOnTheOldCell", true, 1, 4, kYes, 1, 2, "Click:21,91 Click:21,91", "Down Enter", 1, 3}),
+    [](const auto& test_case) { return std::string(test_case.param.name); });
+
+// Straight from the cell left to the cell clicked, however far.
+TEST_F(RunMenuTest, AClickFarAwayRepaintsOnlyTheCellLeftAndTheNewOne) {
+  FillTable(3, 3);
+  StartScript("Click:261,91 Enter");
+  Run(1, 1);
+  EXPECT_EQ(Calls(), Join({{"Click 261 91"}, Unmarked(1, 1), Current(3, 3), {KeyLine(13)}, Unmarked(3, 3),
+                           Current(3, 3)}));
+  EXPECT_EQ(LastKey, kKeyEnter);
+}
+
+// Where two boxes overlap, the click goes to the one on top: DrawMenu paints
+// every cell in order and the current one last, and each repaint of the run
+// puts its cell on top.
+struct OverlapCase {
+  int start_row;
+  const char* keys;  // before the click
+  int clicked_row;
+};
+
+class RunMenuOverlap : public RunMenuTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(RunMenuOverlap, TheItemPaintedLastTakesTheClick) {
+  const OverlapCase& c = GetParam();
+  FillTable(1, 3);
+  Place(1, 1, 20, 30, "AAAAAA");  // box 17 to 71
+  Place(1, 2, 60, 30, "BB");      // box 57 to 79
+  StartScript(std::string(c.keys) + " Click:65,33 Enter");
+  DrawMenu(g(), 1, static_cast<std::uint8_t>(c.start_row), grid, style);
+  Run(1, c.start_row);
+  EXPECT_EQ(Row, c.clicked_row);
+  EXPECT_EQ(LastKey, kKeyEnter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunMenuOverlap,
+                         ::testing::Values(OverlapCase{3, "", 2},               // row 2 painted after row 1
+                                           OverlapCase{1, "", 1},               // the current one last
+                                           OverlapCase{2, "", 2},               // the current one last
+                                           OverlapCase{3, "Up Up Up", 1},       // row 1 left last
+                                           OverlapCase{3, "Up Up", 1},          // row 1 current
+                                           OverlapCase{1, "Down Down", 2}));    // row 2 left last
+
 }  // namespace
 }  // namespace untersetzung::testing

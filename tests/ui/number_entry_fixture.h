@@ -17,6 +17,10 @@ class NumberEntryTest : public GraphicsFixture {
     StartGraphics(std::move(keys));
     g().SetTextStyle(kDefaultFont, 0, 0);
   }
+  void StartScript(std::string_view script) {
+    StartGraphics(script);
+    g().SetTextStyle(kDefaultFont, 0, 0);
+  }
   KeyCode LastKey = 0;
 };
 

@@ -93,6 +93,20 @@ TEST_F(ReadByteValueTest, WarningSetsValueToZeroAtOnce) {
   EXPECT_EQ(LastKey, kKeyEnter);  // the key that dismissed the warning is not kept
 }
 
+// Any click dismisses the warning, on the field or anywhere else, as any key does.
+TEST_F(ReadByteValueTest, AClickDismissesTheWarning) {
+  auto drawing = [&](const char* script) {
+    StartScript(script);
+    std::uint8_t value = 7;
+    ReadByteValue(g(), console(), LastKey, 400, 150, 3, value, FieldFill::Blanks);
+    EXPECT_EQ(value, 5);
+    return Drawing();
+  };
+  const std::vector<std::string> by_key = drawing("3 0 0 Enter x 5 Enter");
+  EXPECT_EQ(drawing("3 0 0 Enter Click:0,0 5 Enter"), by_key);
+  EXPECT_EQ(drawing("3 0 0 Enter Click:400,150 5 Enter"), by_key);
+}
+
 // Digit strings far beyond any integer type must neither wrap round into the
 // range nor be accepted.
 TEST_F(ReadByteValueTest, OnlyNumbersUpTo255AreAccepted) {
