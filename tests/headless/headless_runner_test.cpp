@@ -106,6 +106,8 @@ TEST(HeadlessRunner, BadArgumentsGetOneLineAndStatus2BeforeAnythingRuns) {
       {{"--trace", "no/such/dir/t"}, "cannot write trace file 'no/such/dir/t': No such file or directory"},
       {{"--png", "no/such/dir/p.png"}, "cannot write PNG file 'no/such/dir/p.png': No such file or directory"},
       {{"--keys", "Enter Bogus", "--trace", "t", "--png", "p.png"}, "unknown key in key script: 'Bogus'"},
+      {{"--keys", "Click:640,0", "--trace", "t"}, "unknown key in key script: 'Click:640,0'"},
+      {{"--keys", "Down #0 Click:1,1", "--trace", "t"}, "click right after #0 in key script: 'Click:1,1'"},
   };
   for (const Case& c : cases) {
     std::string command = "exec $RUNNER";
