@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -139,6 +140,26 @@ class WindowProgram : public ::testing::Test {
     keys_ += (keys_.empty() ? "" : " ") + token;
   }
 
+  // Clicks with the left button at the window's pixel (x, y).
+  void ClickAtWindow(int x, int y) {
+    ASSERT_NO_FATAL_FAILURE(
+        Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y), "click", "1"}));
+  }
+
+  // Clicks at screen position (x, y) of the picture at scale 2 that fills the
+  // 1280 x 960 window, on the lower right of the 2 x 2 pixels that show it.
+  void Click(int x, int y) {
+    ASSERT_NO_FATAL_FAILURE(ClickAtWindow(2 * x + 1, 2 * y + 1));
+    keys_ += (keys_.empty() ? "" : " ") + ("Click:" + std::to_string(x) + "," + std::to_string(y));
+  }
+
+  // Turns the mouse wheel one notch: button 4 away from the user, 5 towards.
+  void Wheel(int button) {
+    ASSERT_NO_FATAL_FAILURE(Xdotool({"click", std::to_string(button)}));
+    keys_ += keys_.empty() ? "" : " ";
+    keys_ += button == 4 ? "Up" : "Down";
+  }
+
   ToolOutput Xwd() { return RunTool({"xwd", "-silent", "-id", std::to_string(window_)}, kToolTimeout); }
 
   RgbImage Screenshot() {
@@ -245,6 +266,48 @@ TEST_F(WindowProgram, ShowsWhatTheHeadlessRunnerDrawsAfterEveryKey) {
     ASSERT_NO_FATAL_FAILURE(Press(key));
     ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
   }
+}
+
+// At scale 2: clicks on cells, menu items and a number field, and the wheel,
+// each picture as the headless runner draws it for the same clicks.
+TEST_F(WindowProgram, ClicksAndTheWheelDoWhatTheyDoInTheHeadlessRunner) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(server_->Facts(window_).width, 1280);
+  const std::function<void()> session[] = {
+      [&] { Click(384, 354); },   // a cell five rows down
+      [&] { Wheel(5); },          // the next smaller ratio
+      [&] { Wheel(4); },          // and back
+      [&] { Wheel(4); },
+      [&] { Click(5, 5); },       // beside every box: nothing
+      [&] { Click(384, 354); },   // the current cell: chosen
+      [&] { Click(100, 104); },   // "Anpassung Reifendurchmesser"
+      [&] { Click(100, 104); },   // opened
+      [&] { Click(200, 154); },   // the old diameter's field
+      [&] { Press("6"); },
+      [&] { Click(0, 479); },     // beside the field: nothing
+      [&] { Click(416, 159); },   // the field's corner: taken
+      [&] { Click(200, 279); },   // " Exit"
+      [&] { Click(200, 279); },   // the table again
+  };
+  for (const auto& step : session) {
+    ASSERT_NO_FATAL_FAILURE(step());
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  }
+}
+
+// The bottom right cell's box reaches the screen's corner: a press on the
+// black border just beside it gives nothing, one on the corner's pixel walks there.
+TEST_F(WindowProgram, APressOnTheBorderIsNoClick) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  server_->Resize(window_, 1500, 1100);  // the picture at scale 2 from (110, 70) to (1389, 1029)
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  for (const auto& [x, y] : {std::pair{1390, 1029}, {1389, 1030}, {1390, 1030}, {109, 69}}) {
+    ASSERT_NO_FATAL_FAILURE(ClickAtWindow(x, y));
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  ASSERT_NO_FATAL_FAILURE(ClickAtWindow(1389, 1029));
+  keys_ = "Click:639,479";
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
 }
 
 TEST_F(WindowProgram, EscOnTheExitItemEndsWithExitCode0) {

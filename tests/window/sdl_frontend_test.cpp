@@ -92,6 +92,31 @@ class SdlFrontendTest : public ::testing::Test {
     Push(event);
   }
 
+  static void PushButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+  }
+  static void PushWheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = y;
+    event.wheel.direction = direction;
+    Push(event);
+  }
+
+  // What the program reads from the window where a key or a click will do, as traced.
+  std::vector<std::string> ReadInput(int count) {
+    trace_.Clear();
+    for (int i = 0; i < count; ++i) console_.ReadKeyOrClick();
+    return trace_.lines();
+  }
+
   // The codes the program reads from the window.
   std::vector<int> Read(int count) {
     std::vector<int> codes;
@@ -110,7 +135,8 @@ class SdlFrontendTest : public ::testing::Test {
   SdlFrontend frontend_;
   std::unique_ptr<Framebuffer> screen_ = std::make_unique<Framebuffer>();
   Palette palette_;
-  Console console_{frontend_, *screen_, palette_};
+  TraceLines trace_;
+  Console console_{frontend_, *screen_, palette_, &trace_};
 };
 
 TEST_F(SdlFrontendTest, APrintableKeyGivesOnlyItsCharacter) {
@@ -151,6 +177,45 @@ TEST_F(SdlFrontendTest, SkipsEventsWithoutKeysAndCharactersCodePage437Lacks) {
   PushKey(SDL_KEYDOWN, SDLK_LSHIFT);
   PushText("Ü");
   EXPECT_EQ(Read(1), (std::vector<int>{154}));
+}
+
+// On the dummy driver the window is 640 x 480 at scale 1, the screen filling it.
+TEST_F(SdlFrontendTest, ALeftPressOrATapIsAClickWhereItLands) {
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 290, 250);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 290, 250);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0, SDL_TOUCH_MOUSEID);  // how SDL passes on a tap
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 639, 479);
+  PushKey(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_EQ(ReadInput(4), (std::vector<std::string>{"Click 290 250", "Click 0 0", "Click 639 479", "ReadKey 13"}));
+}
+
+TEST_F(SdlFrontendTest, OtherButtonsMovesFingersAndPressesOffTheScreenGiveNothing) {
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 10);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 20;
+  motion.motion.y = 20;
+  Push(motion);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;  // its tap comes as a left press as well
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.5f;
+  Push(finger);
+  for (const auto& [x, y] : {std::pair{-1, 5}, {640, 5}, {5, -1}, {5, 480}}) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+  }
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  EXPECT_EQ(ReadInput(1), (std::vector<std::string>{"ReadKey 27"}));
+}
+
+TEST_F(SdlFrontendTest, TheWheelGivesUpAwayAndDownTowardsOneANotch) {
+  PushWheel(1);
+  PushWheel(-2);
+  PushWheel(1, SDL_MOUSEWHEEL_FLIPPED);
+  PushWheel(0);
+  PushKey(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_EQ(Read(9), (std::vector<int>{0, 72, 0, 80, 0, 80, 0, 80, 13}));
 }
 
 TEST_F(SdlFrontendTest, ClosingTheWindowEndsTheWaitAfterTheKeysBefore) {
