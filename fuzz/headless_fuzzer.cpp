@@ -1,5 +1,8 @@
-// The whole program fed any key codes through the headless front end; its
-// trace must keep the invariants the soak checks.
+// The whole program fed any key codes and clicks through the headless front
+// end; its trace must keep the invariants the soak checks. Each byte is a key
+// code, except a 255 with four more bytes after it: those five are a click,
+// x from the first two of the four and y from the last two, taken round the
+// screen's width and height.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -10,15 +13,27 @@
 
 #include "app/program.h"
 #include "frontends/headless/headless_frontend.h"
+#include "gfx/framebuffer.h"
 #include "soak/trace_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace untersetzung;
-  // As many keys as the soak's longest scripts: many passes of both screens, still quick.
-  constexpr std::size_t kMaxKeys = 500;
-  std::vector<InputEvent> keys;
-  for (std::size_t i = 0; i < std::min(size, kMaxKeys); ++i) keys.push_back(InputEvent::OfCode(data[i]));
-  HeadlessFrontend frontend(std::move(keys), false);
+  // As many events as the soak's longest scripts: many passes of both screens, still quick.
+  constexpr std::size_t kMaxEvents = 500;
+  constexpr std::uint8_t kClick = 255;
+  constexpr std::size_t kClickSize = 5;
+  std::vector<InputEvent> input;
+  for (std::size_t i = 0; i < size && input.size() < kMaxEvents; ++i) {
+    if (data[i] != kClick || size - i < kClickSize) {
+      input.push_back(InputEvent::OfCode(data[i]));
+      continue;
+    }
+    const int x = (data[i + 1] << 8 | data[i + 2]) % kScreenWidth;
+    const int y = (data[i + 3] << 8 | data[i + 4]) % kScreenHeight;
+    input.push_back(InputEvent::ClickAt({x, y}));
+    i += kClickSize - 1;
+  }
+  HeadlessFrontend frontend(std::move(input), false);
   testing::TraceInvariants invariants;
   const RunOutcome outcome = std::make_unique<Program>(frontend, &invariants)->Run();
   invariants.Write(FinalTraceLine(outcome));

@@ -1,5 +1,6 @@
-// The key-script parser on any bytes: it either gives codes or names the
-// token it refuses, and a script means the same as its tokens one by one.
+// The key-script parser on any bytes: it either gives input or names the
+// token it refuses, and a script means the same as its tokens one by one
+// (except that a click may not follow a lone 0).
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -13,11 +14,15 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The codes the program reads from a script's input, one after the other.
-std::vector<untersetzung::KeyCode> CodesOf(const std::vector<untersetzung::InputEvent>& events) {
-  std::vector<untersetzung::KeyCode> codes;
-  for (const auto& e : events) codes.insert(codes.end(), e.key.codes.begin(), e.key.codes.begin() + e.key.count);
-  return codes;
+// What the program reads from a script's input, one after the other, as
+// tokens: "#N" for each code, "Click:X,Y" for each click.
+std::vector<std::string> ReadsOf(const std::vector<untersetzung::InputEvent>& events) {
+  std::vector<std::string> reads;
+  for (const auto& e : events) {
+    if (e.click) reads.push_back("Click:" + std::to_string(e.click->x) + "," + std::to_string(e.click->y));
+    for (int i = 0; i < e.key.count; ++i) reads.push_back("#" + std::to_string(e.key.codes[static_cast<std::size_t>(i)]));
+  }
+  return reads;
 }
 
 [[noreturn]] void Fail(std::string_view what, std::string_view script) {
@@ -28,7 +33,6 @@ std::vector<untersetzung::KeyCode> CodesOf(const std::vector<untersetzung::Input
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using untersetzung::KeyCode;
   using untersetzung::ParseKeyScript;
   const std::string_view script(reinterpret_cast<const char*>(data), size);
   std::string error;
@@ -46,20 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t end = i;
     while (end < script.size() && !IsBlank(script[end])) ++end;
     std::string token_error;
-    const auto token_codes = ParseKeyScript(script.substr(i, end - i), token_error);
-    if (token_codes) joined.insert(joined.end(), token_codes->begin(), token_codes->end());
-    all_tokens_parse = all_tokens_parse && token_codes.has_value();
+    const auto token_input = ParseKeyScript(script.substr(i, end - i), token_error);
+    const bool after_lone_zero = !joined.empty() && joined.back() == untersetzung::InputEvent::OfCode(0);
+    if (token_input) joined.insert(joined.end(), token_input->begin(), token_input->end());
+    all_tokens_parse = all_tokens_parse && token_input && !(after_lone_zero && token_input->front().click);
     i = end;
   }
   if (events.has_value() != all_tokens_parse) Fail("the script and its tokens disagree on refusing", script);
   if (!events) return 0;
   if (*events != joined) Fail("the script's input differs from its tokens' input", script);
 
-  // The codes written back as raw codes read as the same codes.
-  const std::vector<KeyCode> codes = CodesOf(*events);
+  // Written back as raw codes and clicks, it reads the same.
+  const std::vector<std::string> reads = ReadsOf(*events);
   std::string raw;
-  for (KeyCode code : codes) raw += "#" + std::to_string(code) + " ";
+  for (const std::string& read : reads) raw += read + " ";
   const auto again = ParseKeyScript(raw, error);
-  if (!again || CodesOf(*again) != codes) Fail("the raw form reads differently", script);
+  if (!again || ReadsOf(*again) != reads) Fail("the raw form reads differently", script);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -37,9 +39,38 @@ struct Options {
   unsigned timeout_seconds = 60;
 };
 
-// Mostly what the screens react to: cursor keys, Enter, digits and Backspace;
-// Esc more or less rare from run to run, since Esc on the settings menu's exit
-// item ends the program; letters, function and other keys and raw codes mixed in.
+// Where clicks go: places laid out in rows and columns of equal boxes.
+struct ClickArea {
+  int x, y, width, height;
+  int columns, column_step, rows, row_step;
+};
+constexpr ClickArea kClickAreas[] = {
+    {34, 167, 43, 15, 13, 47, 11, 30},  // the gear table's cells
+    {47, 47, 223, 15, 2, 350, 3, 25},   // the settings items, the right ones narrower
+    {147, 147, 191, 15, 1, 0, 6, 25},   // the tire screen's items
+    {0, 0, 640, 480, 1, 0, 1, 0},       // anywhere
+};
+
+// A click token: mostly on a table cell, a menu item or a number field.
+std::string RandomClick(std::mt19937_64& random) {
+  auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const int pick = uniform(0, static_cast<int>(std::size(kClickAreas) + kNumberFields.size()) - 1);
+  ClickArea area{};
+  if (pick < static_cast<int>(std::size(kClickAreas))) {
+    area = kClickAreas[pick];
+  } else {
+    const NumberField& field = kNumberFields[static_cast<std::size_t>(pick) - std::size(kClickAreas)];
+    area = {field.x - 2, field.y - 3, 8 * field.places + 3, 13, 1, 0, 1, 0};
+  }
+  const int x = area.x + area.column_step * uniform(0, area.columns - 1) + uniform(0, area.width - 1);
+  const int y = area.y + area.row_step * uniform(0, area.rows - 1) + uniform(0, area.height - 1);
+  return "Click:" + std::to_string(std::min(x, 639)) + "," + std::to_string(std::min(y, 479));
+}
+
+// Mostly what the screens react to: cursor keys, Enter, digits, Backspace and
+// clicks; Esc more or less rare from run to run, since Esc on the settings
+// menu's exit item ends the program; letters, function and other keys and raw
+// codes mixed in.
 std::string RandomKeyScript(std::uint64_t seed, int max_keys) {
   static const std::vector<std::string_view> kCursor = {"Up", "Down", "Left", "Right"};
   static const std::vector<std::string_view> kLetters = {"H", "P", "K", "M", "a", "j", "n", "x", "Z",
@@ -52,11 +83,11 @@ std::string RandomKeyScript(std::uint64_t seed, int max_keys) {
     return std::string(keys[static_cast<std::size_t>(uniform(0, static_cast<int>(keys.size()) - 1))]);
   };
   const double esc_weight = std::uniform_real_distribution<double>(0.3, 5.0)(random);
-  std::discrete_distribution<int> kind({36, 16, esc_weight, 14, 6, 4, 3, 3});
-  std::string script;
+  std::discrete_distribution<int> kind({36, 16, esc_weight, 14, 6, 4, 3, 3, 12});
+  std::string script, token;
   const int keys = uniform(1, max_keys);
   for (int i = 0; i < keys; ++i) {
-    std::string token;
+    const bool after_lone_zero = token == "#0";  // where the runner takes no click
     switch (kind(random)) {
       case 0: token = pick(kCursor); break;
       case 1: token = "Enter"; break;
@@ -65,7 +96,8 @@ std::string RandomKeyScript(std::uint64_t seed, int max_keys) {
       case 4: token = "Backspace"; break;
       case 5: token = pick(kLetters); break;
       case 6: token = pick(kOtherKeys); break;
-      default: token = "#" + std::to_string(uniform(0, 255)); break;
+      case 7: token = "#" + std::to_string(uniform(0, 255)); break;
+      default: token = after_lone_zero ? "Enter" : RandomClick(random); break;
     }
     if (!script.empty()) script.push_back(' ');
     script += token;

@@ -134,7 +134,7 @@ bool TraceInvariants::Parse(std::string_view line, Call& call) {
   static constexpr Form kForms[] = {
       {"ClrScr", 0, false}, {"Console", 0, true},    {"SetRGBPalette", 4, false}, {"Bar", 5, false},
       {"Rectangle", 5, false}, {"Line", 5, false}, {"OutTextXY", 5, true},       {"ReadKey", 1, false},
-      {"CloseGraph", 0, false}, {"Exit", 1, false}, {"Waiting", 0, false},
+      {"Click", 2, false},      {"CloseGraph", 0, false}, {"Exit", 1, false},      {"Waiting", 0, false},
   };
   const std::size_t space = line.find(' ');
   const std::string_view name = line.substr(0, space);
@@ -189,6 +189,10 @@ void TraceInvariants::Finish() {
 void TraceInvariants::Check(const Call& call) {
   CheckColours(call);
   if (call.name == "ReadKey" && (call.numbers[0] < 0 || call.numbers[0] > 255)) Violation("not a key code");
+  if (call.name == "Click" && (call.numbers[0] < 0 || call.numbers[0] > 639 || call.numbers[1] < 0 ||
+                               call.numbers[1] > 479)) {
+    Violation("a click off the screen");
+  }
   if (call.name == "Exit" || call.name == "Waiting") {
     end_ = line_;
     if (call.name == "Exit" && call.numbers[0] != 0) Violation("the program ended with an error");

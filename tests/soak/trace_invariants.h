@@ -34,7 +34,8 @@ struct TraceReach {
 };
 
 // Checks a whole-program trace, line by line, for what must hold in every
-// run, whatever the keys: every line one of the traced calls; every colour one
+// run, whatever the keys and clicks: every line one of the traced calls, every
+// click on the screen; every colour one
 // of the 16; every gear-table caption a two-decimal text ending at its
 // column's right edge; every box drawn with a text in it one of the screen's
 // known item paintings (a menu item in one of its roles, a number field, a

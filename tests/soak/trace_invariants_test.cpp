@@ -48,6 +48,9 @@ TEST(TraceInvariantsTest, RealRunsKeepThemAndShowTheirReach) {
       // The tire screen: both diameters (the old one 0), a value row, then Exit.
       {"Enter Left Enter Enter 0 Enter Down Enter 4 4 Enter Down Enter Down Down Down Enter", true,
        {false, false, false, true, true}},
+      // By clicks: a cell, the settings, the tire screen's old diameter, a click beside everything.
+      {"Click:384,354 Click:384,354 Click:100,104 Click:100,104 Click:200,154 7 Click:405,152 Click:0,0", true,
+       {false, false, false, true, false}},
   };
   for (const Case& c : cases) {
     TraceInvariants invariants = Checked(TraceOf(c.script));
@@ -100,6 +103,9 @@ TEST(TraceInvariantsTest, FaultsPutIntoARealTraceAreFound) {
       {"no end line", "", replace("Waiting", {}), "neither ended nor waited"},
       {"a line after the end", "", replace("Waiting", {"Waiting", "ClrScr"}), "after \"Waiting\""},
       {"a line that is no call", "", replace("ClrScr", {"ClrScr 1"}), "not a traced call"},
+      {"a click beyond the right edge", "Click:639,0", replace("Click 639 0", {"Click 640 0"}), "off the screen"},
+      {"a click below the bottom", "Click:0,479", replace("Click 0 479", {"Click 0 480"}), "off the screen"},
+      {"a click with one number", "Click:5,5", replace("Click 5 5", {"Click 5"}), "not a traced call"},
       {"a text without its closing quote", "",
        replace("OutTextXY 400 25 15 0 0 \"von Kalvenstruup\"", {"OutTextXY 400 25 15 0 0 \"von Kalvenstruup"}),
        "not a traced call"},
