@@ -24,7 +24,7 @@ std::string HelpText() {
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n"
       "\n"
-      "Key script: one key per token, tokens separated by white space.\n"
+      "Key script: one key or click per token, tokens separated by white space.\n"
       "Key names, in any case:\n";
   // The names as the key vocabulary has them, wrapped like the lines above.
   std::string line = " ";
@@ -40,7 +40,8 @@ std::string HelpText() {
   text += line + "\n";
   text +=
       "One character (UTF-8) is its code page 437 code; #N, N from 0 to 255, is\n"
-      "the raw code N.\n"
+      "the raw code N; Click:X,Y is a click at screen position X (0 to 639), Y\n"
+      "(0 to 479), and may not follow #0.\n"
       "\n"
       "The trace's last line is \"Exit N\" when the program ended by itself, with\n"
       "exit status N, and \"Waiting\" when the script ran out, with exit status 0.\n"
