@@ -76,7 +76,7 @@ std::optional<std::vector<InputEvent>> ParseKeyScript(std::string_view script, s
     }
     // The program reads the code after a lone 0 as a key's second code, which no click can be.
     if (event->click && !events.empty() && events.back() == InputEvent::OfCode(0)) {
-      error = "click right after #0 in key script: '" + std::string(token) + "'";
+      error = "click right after #0 in key script: " + QuotedToken(token);
       return std::nullopt;
     }
     events.push_back(*event);
