@@ -53,7 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Enter Click:100,104 Click:100,104 Click:200,154 6 5 Click:405,152 Click:200,279 Click:200,279"},
         SessionCase{"AClickBesideTheFieldIsNoClick", "Enter Left Enter Enter 6 5 Enter",
                     "Enter Left Enter Enter 6 Click:0,0 Click:200,154 5 Click:417,152 Enter"},
-        SessionCase{"EscOnTheExitItemAfterClicks", "Enter Esc", "Click:337,294 Click:5,5 Esc"}),
+        SessionCase{"EscOnTheExitItemAfterClicks", "Enter Esc", "Click:337,294 Click:5,5 Esc"},
+        // A belt pulley of 1 tooth: six-character captions, whose boxes reach 3
+        // pixels into the cell on their left. On row 88, pinion 14's box ends at
+        // 170 and pinion 15's begins at 167; pinion 15 is painted later.
+        SessionCase{"WhereBoxesOverlapTheLaterPaintedTakesTheClick",
+                    "Enter Up Up Enter 1 Enter Down Down Enter Click:200,384",
+                    "Enter Up Up Enter 1 Enter Down Down Enter Click:168,384"},
+        SessionCase{"ACellLeftLastLiesOnTop",
+                    "Enter Up Up Enter 1 Enter Down Down Enter Click:140,384 Click:340,294 Click:140,384",
+                    "Enter Up Up Enter 1 Enter Down Down Enter Click:140,384 Click:340,294 Click:168,384"}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
