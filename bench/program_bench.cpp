@@ -98,6 +98,16 @@ void BM_TableKey(benchmark::State& state, std::string_view lead_in) {
 BENCHMARK_CAPTURE(BM_TableKey, one_speed, "");
 BENCHMARK_CAPTURE(BM_TableKey, two_speed, "Enter Left Up Up Enter Right Down Down Enter");
 
+// Two clicks in the gear table, on a cell five rows down and back on the
+// first: each the hit test over the 143 cells' boxes and the repaint an
+// arrow key gives.
+void BM_TableClicks(benchmark::State& state) {
+  BenchFrontend frontend(state, "", "Click:384,354 Click:337,294");
+  RunOutcome outcome = std::make_unique<Program>(frontend)->Run();
+  benchmark::DoNotOptimize(outcome);
+}
+BENCHMARK(BM_TableClicks);
+
 // Baseline: painting one cell as the current cell, box and caption.
 void BM_PaintOneCell(benchmark::State& state) {
   OpenGraphics open;
