@@ -1,0 +1,67 @@
+// Serves a static site on 127.0.0.1: `node serve.mjs DIR [PORT]` (port 0 or
+// none picks a free one), or serveDirectory() from another script.
+import { createReadStream } from "node:fs";
+import { stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, join, resolve, sep } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".wasm": "application/wasm",
+};
+
+// The file a request path names inside root, or null for one outside it.
+function fileFor(root, urlPath) {
+  let path;
+  try {
+    path = decodeURIComponent(urlPath.split("?")[0]);
+  } catch {
+    return null;
+  }
+  if (path.endsWith("/")) path += "index.html";
+  const file = resolve(join(root, path));
+  return file.startsWith(root + sep) ? file : null;
+}
+
+// Resolves to the listening server once it accepts connections.
+export function serveDirectory(directory, port = 0) {
+  const root = resolve(directory);
+  const server = createServer(async (request, response) => {
+    const file = fileFor(root, request.url ?? "/");
+    const type = file && contentTypes[extname(file)];
+    const info = type ? await stat(file).catch(() => null) : null;
+    if (request.method !== "GET" && request.method !== "HEAD") {
+      response.writeHead(405, { Allow: "GET, HEAD" }).end();
+    } else if (!info?.isFile()) {
+      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
+    } else {
+      response.writeHead(200, { "Content-Type": type, "Content-Length": info.size, "Cache-Control": "no-cache" });
+      if (request.method === "HEAD") response.end();
+      else createReadStream(file).pipe(response);
+    }
+  });
+  return new Promise((resolveServer, reject) => {
+    server.once("error", reject);
+    server.listen(port, "127.0.0.1", () => resolveServer(server));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [directory, port = "8000"] = process.argv.slice(2);
+  if (!directory || !/^\d+$/.test(port) || Number(port) > 65535) {
+    console.error("usage: node serve.mjs DIR [PORT]");
+    process.exit(2);
+  }
+  try {
+    const server = await serveDirectory(directory, Number(port));
+    console.log(`Serving ${directory} at http://127.0.0.1:${server.address().port}/ (Ctrl+C ends)`);
+  } catch (error) {
+    console.error(`serve.mjs: cannot listen on 127.0.0.1:${port}: ${error.message}`);
+    process.exit(1);
+  }
+}
