@@ -1,0 +1,238 @@
+// The page in headless Chromium, served on 127.0.0.1: typed at with real key
+// events and tapped with touches, its canvas compared pixel for pixel with
+// what the headless runner draws for the same keys.
+import assert from "node:assert/strict";
+import { after, afterEach, before, beforeEach, describe, it } from "node:test";
+
+import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
+import { Calculator, differenceFromScreen } from "./support/calculator.mjs";
+import { decodePng } from "./support/png.mjs";
+import { headlessScreen } from "./support/headless.mjs";
+
+let browser, site, page, problems;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+beforeEach(async () => {
+  ({ page, problems } = await openPage(browser));
+  await page.setViewport({ width: 1400, height: 1100 });
+});
+afterEach(async () => {
+  await page.close();
+});
+
+function assertNoProblems() {
+  assert.deepEqual(problems, [], "the page reported problems");
+}
+
+async function assertShowsHeadlessScreen(calculator) {
+  const difference = differenceFromScreen(await calculator.canvasPixels(), headlessScreen(calculator.script));
+  assert.equal(difference, "", `after the keys "${calculator.script}" the canvas is not what the headless runner draws`);
+}
+
+// The processor share of all of the browser's renderer processes over two seconds.
+async function rendererCpuShare() {
+  const cdp = await browser.target().createCDPSession();
+  const rendererSeconds = async () => {
+    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+    return processInfo.filter((p) => p.type === "renderer").reduce((sum, p) => sum + p.cpuTime, 0);
+  };
+  const cpuBefore = await rendererSeconds();
+  const start = performance.now();
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  const cpuAfter = await rendererSeconds();
+  const elapsed = (performance.now() - start) / 1000;
+  await cdp.detach();
+  return (cpuAfter - cpuBefore) / elapsed;
+}
+
+// Walks the table, chooses, opens the tire screen, edits both diameters and
+// leaves it, as the window program's end-to-end test does.
+const session = [
+  "Down", "Down", "Right", "Up", "Enter",
+  "Left", "Enter",
+  "Enter", "6", "9", "Backspace", "5", "Enter",
+  "Down", "Enter", "9", "0", "Enter",
+  "Down", "Down", "Down", "Down", "Enter",
+  "Down", "Enter",
+];
+
+describe("keys", () => {
+  it("after every key the canvas shows what the headless runner draws", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    await assertShowsHeadlessScreen(calculator);
+    for (const token of session) {
+      await calculator.press(token);
+      await assertShowsHeadlessScreen(calculator);
+    }
+    assertNoProblems();
+  });
+
+  it("typed characters give their codes: the letters H, P, K, M move like the cursor keys", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    for (const token of ["P", "P", "M", "H", "K"]) {
+      await calculator.press(token);
+      await assertShowsHeadlessScreen(calculator);
+    }
+    assertNoProblems();
+  });
+
+  it("the program's keys neither scroll the page nor move the focus", async () => {
+    await page.setViewport({ width: 700, height: 300 });
+    const calculator = await Calculator.open(page, site.url);
+    for (const token of ["Down", "Right", "End", "PgDn", "Space", "Tab", "Backspace", "Enter"]) {
+      await calculator.press(token);
+      const where = await page.evaluate(() => ({ scroll: window.scrollY, focus: document.activeElement.tagName }));
+      assert.deepEqual(where, { scroll: 0, focus: "BODY" }, `after ${token}`);
+    }
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+});
+
+describe("key pad", () => {
+  it("is shown on a touch screen, and tapped buttons give the same pictures as the keys", async () => {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    const calculator = await Calculator.open(page, site.url);
+    assert.equal(await page.$eval("#keypad", (pad) => getComputedStyle(pad).display), "grid");
+    for (const token of ["Down", "Right", "Up", "Enter", "Left", "Enter", "Enter", "6", "9", "Backspace", "5",
+      "Enter", "Down", "Down", "Down", "Down", "Down", "Enter", "Left", "Esc"]) {
+      await calculator.tap(token);
+      await assertShowsHeadlessScreen(calculator);
+    }
+    assertNoProblems();
+  });
+
+  it("is hidden with a mouse until asked for, and every button names its key", async () => {
+    await Calculator.open(page, site.url);
+    const shown = () => page.$eval("#keypad", (pad) => getComputedStyle(pad).display !== "none");
+    assert.equal(await shown(), false);
+    await page.click("#keypad-toggle");
+    assert.equal(await shown(), true);
+    const keys = await page.$$eval("#keypad button", (buttons) => buttons.map((b) => b.dataset.key));
+    assert.deepEqual(keys.sort(), ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Backspace", "Down", "Enter", "Esc",
+      "Left", "Right", "Up"]);
+    await page.click("#keypad-toggle");
+    assert.equal(await shown(), false);
+    assertNoProblems();
+  });
+});
+
+describe("end of the program", () => {
+  it("Esc on the exit item ends it with exit code 0, and the restart button starts it again", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    await calculator.press("Enter");
+    await calculator.press("Esc");
+    const ended = await calculator.state();
+    assert.equal(ended.ended, true);
+    assert.equal(ended.exitCode, 0);
+    assert.equal(ended.waiting, false);
+    assert.equal(await page.$eval("#ended", (panel) => !panel.hidden && getComputedStyle(panel).display !== "none"), true);
+    assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+
+    await page.click("#restart");
+    await calculator.settleAfter(ended.frames);
+    const restarted = await calculator.state();
+    assert.deepEqual([restarted.ended, restarted.exitCode, restarted.waiting], [false, null, true]);
+    assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), false);
+    // The new run starts from the beginning: its first screen, and keys count from there.
+    calculator.keys = [];
+    await assertShowsHeadlessScreen(calculator);
+    await calculator.press("Down");
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+});
+
+describe("waiting", () => {
+  it("uses under 2 % of a core while the program waits, in the table and in a number field", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    const inTable = await rendererCpuShare();
+    for (const token of ["Enter", "Left", "Enter", "Enter"]) await calculator.press(token);
+    await assertShowsHeadlessScreen(calculator);
+    const inField = await rendererCpuShare();
+    console.log(`renderer processor share while waiting: ${(100 * inTable).toFixed(2)} % in the table, ` +
+      `${(100 * inField).toFixed(2)} % in a number field`);
+    assert.ok(inTable < 0.02, `in the table: ${inTable}`);
+    assert.ok(inField < 0.02, `in a number field: ${inField}`);
+    assertNoProblems();
+  });
+});
+
+describe("scaling", () => {
+  // The viewport, and the factor the screen must be shown at.
+  const cases = [
+    { width: 1400, height: 1100, scale: 2 },
+    { width: 2000, height: 1100, scale: 2 },   // the height limits it
+    { width: 1950, height: 1600, scale: 3 },
+    { width: 700, height: 500, scale: 1 },     // at least 1, even where the height is short
+    { width: 640, height: 1000, scale: 1 },
+    { width: 480, height: 800, scale: 0.75 },  // narrower than 640: shrunk to the width
+  ];
+
+  it("keeps a whole factor as the viewport changes, and the picture exact", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    await calculator.press("Down");
+    const canvas = await calculator.canvasPixels();
+    for (const { width, height, scale } of cases) {
+      await page.setViewport({ width, height });
+      // The page sees a resize before the next frame is drawn.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const box = await page.$eval("#screen", (element) => {
+        const { x, y, width: w, height: h } = element.getBoundingClientRect();
+        return { x, y, width: w, height: h };
+      });
+      assert.deepEqual([box.width, box.height], [640 * scale, 480 * scale], `viewport ${width} x ${height}`);
+      if (!Number.isInteger(scale)) continue;
+      const shot = decodePng(await page.screenshot({ clip: box, type: "png" }));
+      let wrong = 0;
+      for (let y = 0; y < shot.height; ++y) {
+        for (let x = 0; x < shot.width; ++x) {
+          const s = (y * shot.width + x) * 4, c = (Math.floor(y / scale) * 640 + Math.floor(x / scale)) * 4;
+          if (shot.rgba[s] !== canvas[c] || shot.rgba[s + 1] !== canvas[c + 1] || shot.rgba[s + 2] !== canvas[c + 2]) ++wrong;
+        }
+      }
+      assert.equal(wrong, 0, `viewport ${width} x ${height}: screen pixels that are not their canvas pixel`);
+    }
+    assertNoProblems();
+  });
+});
+
+describe("failures", () => {
+  async function failureText() {
+    await page.waitForSelector("#failure:not([hidden])", { timeout: 10_000 });
+    return page.$eval("#failure", (p) => p.textContent);
+  }
+
+  it("a browser without WebAssembly gets a message instead of a blank screen", async () => {
+    await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+    await page.goto(site.url);
+    assert.match(await failureText(), /does not run WebAssembly/);
+    assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+    assertNoProblems();
+  });
+
+  for (const file of ["untersetzung.wasm", "untersetzung.js"]) {
+    it(`a missing ${file} gets a message naming it`, async () => {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => {
+        if (request.url().endsWith(`/${file}`)) request.respond({ status: 404, contentType: "text/plain", body: "gone" });
+        else request.continue();
+      });
+      await page.goto(site.url);
+      assert.match(await failureText(), new RegExp(`could not be loaded: ${file.replace(".", "\\.")}`));
+      assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+      // Only the missing file itself went wrong.
+      const others = problems.filter((p) => !p.includes(file) && !p.startsWith("console error: Failed to load resource"));
+      assert.deepEqual(others, []);
+      assert.ok(problems.length > 0);
+    });
+  }
+});

@@ -1,0 +1,91 @@
+// The page as the tests drive it: typing keys, tapping the key pad, waiting
+// for the picture that answers each, and reading the canvas.
+import { screenHeight, screenWidth } from "../../../src/frontends/web/site/screen-fit.js";
+
+// Puppeteer's names of the keys of a key script that are not characters.
+const keyNames = {
+  Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Esc: "Escape", Space: " ",
+  PgUp: "PageUp", PgDn: "PageDown", Ins: "Insert", Del: "Delete",
+};
+
+// Generous for a loaded machine; a passing run waits for none of them.
+const timeout = 10_000;
+
+export class Calculator {
+  keys = [];  // typed so far, as key-script tokens
+
+  constructor(page) {
+    this.page = page;
+  }
+
+  // Loads the page and waits until the program waits for its first key.
+  static async open(page, url) {
+    await page.goto(url);
+    await page.waitForFunction(() => window.untersetzung?.ready && window.untersetzung.waiting, { timeout });
+    return new Calculator(page);
+  }
+
+  state() {
+    return this.page.evaluate(() => ({ ...window.untersetzung }));
+  }
+
+  // Waits until the program has shown a picture after `frames` and waits
+  // again, or has ended.
+  async settleAfter(frames) {
+    await this.page.waitForFunction(
+      (before) => (window.untersetzung.waiting && window.untersetzung.frames > before) || window.untersetzung.ended,
+      { timeout }, frames);
+  }
+
+  async #answered(token, act) {
+    const { frames } = await this.state();
+    await act();
+    this.keys.push(token);
+    await this.settleAfter(frames);
+  }
+
+  // Types one key-script token as a real key event.
+  press(token) {
+    return this.#answered(token, () => this.page.keyboard.press(keyNames[token] ?? token));
+  }
+
+  // Taps the key pad's button for a token with a touch.
+  tap(token) {
+    return this.#answered(token, async () => {
+      const button = await this.page.$(`#keypad [data-key="${token}"]`);
+      if (button === null) throw new Error(`the key pad has no button for ${token}`);
+      await button.tap();
+    });
+  }
+
+  get script() {
+    return this.keys.join(" ");
+  }
+
+  // The canvas's own pixels, RGBA.
+  async canvasPixels() {
+    const base64 = await this.page.evaluate(() => {
+      const data = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
+      let text = "";
+      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return btoa(text);
+    });
+    return new Uint8Array(Buffer.from(base64, "base64"));
+  }
+}
+
+// "" when `shown` (RGBA, 640 x 480) is the headless screen `expected`
+// pixel for pixel; else how many pixels differ and where the first is.
+export function differenceFromScreen(shown, expected) {
+  let count = 0, first = null;
+  for (let i = 0; i < screenWidth * screenHeight; ++i) {
+    const at = i * 4;
+    if (shown[at] !== expected.rgba[at] || shown[at + 1] !== expected.rgba[at + 1] || shown[at + 2] !== expected.rgba[at + 2]) {
+      if (count++ === 0) first = i;
+    }
+  }
+  if (count === 0) return "";
+  const x = first % screenWidth, y = Math.floor(first / screenWidth), at = first * 4;
+  return `${count} pixels differ, the first at (${x}, ${y}): shown ${shown.slice(at, at + 3).join(",")}, ` +
+    `expected colour ${expected.indices[first]} = ${expected.rgba.slice(at, at + 3).join(",")}`;
+}
