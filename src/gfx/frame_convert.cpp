@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -11,12 +12,31 @@
 namespace untersetzung {
 namespace {
 
-using ArgbTable = std::array<std::uint32_t, 16>;
+// The pixel word for each of the 16 colours.
+using ColourTable = std::array<std::uint32_t, 16>;
 
-ArgbTable ArgbTableOf(const Palette& palette) {
-  ArgbTable argb;
-  for (int i = 0; i < 16; ++i) argb[static_cast<std::size_t>(i)] = ArgbOf(palette.Shown(i));
-  return argb;
+template <typename WordOf>
+ColourTable TableOf(const Palette& palette, WordOf word_of) {
+  ColourTable table;
+  for (int i = 0; i < 16; ++i) table[static_cast<std::size_t>(i)] = word_of(palette.Shown(i));
+  return table;
+}
+
+ColourTable ArgbTableOf(const Palette& palette) { return TableOf(palette, ArgbOf); }
+
+// A word whose bytes in memory are R, G, B and A, whatever the byte order of the processor.
+std::uint32_t RgbaWordOf(const Rgb6& colour) {
+  const std::array<std::uint8_t, 4> bytes = {Expand6To8(colour.r), Expand6To8(colour.g), Expand6To8(colour.b), 0xFF};
+  std::uint32_t word;
+  std::memcpy(&word, bytes.data(), sizeof word);
+  return word;
+}
+
+void ConvertThrough(const Framebuffer& screen, const ColourTable& table, std::uint32_t* out, int pitch_pixels) {
+  const ColourIndex* in = screen.pixels.data();
+  for (int y = 0; y < kScreenHeight; ++y, in += kScreenWidth, out += pitch_pixels) {
+    for (int x = 0; x < kScreenWidth; ++x) out[x] = table[in[x] & 15u];
+  }
 }
 
 #ifdef UNT_HAVE_SSSE3_PATH
@@ -24,7 +44,7 @@ ArgbTable ArgbTableOf(const Palette& palette) {
 // 16-byte table that a byte shuffle indexes with the colour indices; the four
 // results interleave into B, G, R, A bytes, the memory order of ARGB words on
 // this little-endian processor.
-__attribute__((target("ssse3"))) void ConvertSsse3(const Framebuffer& screen, const ArgbTable& argb,
+__attribute__((target("ssse3"))) void ConvertSsse3(const Framebuffer& screen, const ColourTable& argb,
                                                    std::uint32_t* out, int pitch_pixels) {
   alignas(16) std::array<std::array<std::uint8_t, 16>, 4> planes;
   for (std::size_t i = 0; i < 16; ++i) {
@@ -73,11 +93,11 @@ void ConvertFrame(const Framebuffer& screen, const Palette& palette, std::uint32
 }
 
 void ConvertFramePlain(const Framebuffer& screen, const Palette& palette, std::uint32_t* out, int pitch_pixels) {
-  const ArgbTable argb = ArgbTableOf(palette);
-  const ColourIndex* in = screen.pixels.data();
-  for (int y = 0; y < kScreenHeight; ++y, in += kScreenWidth, out += pitch_pixels) {
-    for (int x = 0; x < kScreenWidth; ++x) out[x] = argb[in[x] & 15u];
-  }
+  ConvertThrough(screen, ArgbTableOf(palette), out, pitch_pixels);
+}
+
+void ConvertFrameRgba(const Framebuffer& screen, const Palette& palette, std::uint32_t* out) {
+  ConvertThrough(screen, TableOf(palette, RgbaWordOf), out, kScreenWidth);
 }
 
 }  // namespace untersetzung

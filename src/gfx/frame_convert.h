@@ -18,4 +18,9 @@ void ConvertFrame(const Framebuffer& screen, const Palette& palette, std::uint32
 // The same one pixel at a time, as on processors without byte shuffles.
 void ConvertFramePlain(const Framebuffer& screen, const Palette& palette, std::uint32_t* out, int pitch_pixels);
 
+// Writes the screen as 640 x 480 pixel words, row after row without gaps,
+// whose four bytes in memory are R, G, B and A (opaque): the form a web
+// page's canvas takes.
+void ConvertFrameRgba(const Framebuffer& screen, const Palette& palette, std::uint32_t* out);
+
 }  // namespace untersetzung

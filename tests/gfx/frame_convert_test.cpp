@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "gfx/frame_convert.h"
@@ -92,6 +94,31 @@ INSTANTIATE_TEST_SUITE_P(BothWays, ConvertFrameTest, ::testing::Values(&ConvertF
                          [](const ::testing::TestParamInfo<Conversion>& test_case) {
                            return test_case.param == &ConvertFrame ? std::string("Fastest") : std::string("Plain");
                          });
+
+// The canvas's form: each pixel's bytes are the R, G and B of its colour, as
+// the window shows them, and an opaque A.
+TEST(ConvertFrameRgba, GivesEveryPixelsColourAsRgbaBytes) {
+  const Framebuffer screen = MixedScreen();
+  Palette palette;
+  palette.LoadRegister(1, 40, 40, 40);
+  std::vector<std::uint32_t> out(screen.pixels.size(), 0x12345678u);
+  ConvertFrameRgba(screen, palette, out.data());
+  int wrong = 0;
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
+    const std::uint32_t argb = ArgbOf(palette.Shown(screen.pixels[i]));
+    const std::array<std::uint8_t, 4> expected = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                                  static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+    if (std::memcmp(&out[i], expected.data(), 4) != 0) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+
+  Framebuffer brown;
+  brown.pixels.fill(6);
+  ConvertFrameRgba(brown, palette, out.data());
+  std::array<std::uint8_t, 4> last{};
+  std::memcpy(last.data(), &out.back(), 4);
+  EXPECT_EQ(last, (std::array<std::uint8_t, 4>{0xAA, 0x55, 0x00, 0xFF}));
+}
 
 }  // namespace
 }  // namespace untersetzung
