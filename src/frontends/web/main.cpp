@@ -1,10 +1,11 @@
-// The program in a web page. main runs once per start of the program; the
-// page learns of its end and shows it.
+// The program in a web page. main runs once for every start of the program;
+// the page learns of its end and shows it.
 #include <emscripten.h>
 
-#include "app/startup.h"
+#include <memory>
+
+#include "app/program.h"
 #include "frontends/web/web_frontend.h"
-#include "gfx/graphics.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ EM_JS(void, untersetzung_ended, (int exit_code), {
 
 int main() {
   untersetzung::WebFrontend frontend;
-  untersetzung::Graphics graphics(frontend);
-  const int exit_code = untersetzung::RunToEnd(graphics).exit_code;
+  auto program = std::make_unique<untersetzung::Program>(frontend);
+  const int exit_code = program->Run().exit_code;
   untersetzung_ended(exit_code);
   return exit_code;
 }

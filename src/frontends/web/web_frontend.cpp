@@ -5,18 +5,20 @@
 #include <string>
 
 #include "gfx/frame_convert.h"
-#include "input/key.h"
+#include "input/key_token.h"
 #include "text/cp437.h"
 
 namespace untersetzung {
 namespace {
 
-// What the page hands over for one input event.
-enum InputKind : int { kKeyInput = 1 };
+// What untersetzung_next_input returns for an event of the kind "key"; it
+// returns 0 for any other kind, which this program does not take.
+constexpr int kKeyEvent = 1;
 
 // clang-format off
 EM_ASYNC_JS(int, untersetzung_next_input, (char* token, int size), {
   const event = await Module["host"].nextInput();
+  if (event.kind !== "key") return 0;
   stringToUTF8(event.token, token, size);
   return 1;
 });
@@ -40,28 +42,17 @@ EM_JS(void, untersetzung_console_line, (const char* utf8), {
 
 }  // namespace
 
-KeyCodes CodesOfToken(std::string_view token) {
-  if (const auto key = KeyNamed(token)) return CodesOf(*key);
-  const auto character = DecodeUtf8(token);
-  if (!character || character->length != token.size()) return {};
-  const auto code = UnicodeToCp437(character->code_point);
-  if (!code) return {};
-  return KeyCodes{{*code, 0}, 1};
-}
-
 void WebFrontend::Present(const Framebuffer& screen, const Palette& palette) {
   ConvertFrameRgba(screen, palette, pixels_.data());
-  untersetzung_present(pixels_.data(), static_cast<int>(sizeof pixels_));
+  untersetzung_present(pixels_.data(), static_cast<int>(pixels_.size() * sizeof pixels_[0]));
 }
 
 bool WebFrontend::InputQueued() { return untersetzung_input_queued() != 0; }
 
 InputEvent WebFrontend::WaitInput() {
   for (;;) {
-    const int kind = untersetzung_next_input(token_.data(), static_cast<int>(token_.size()));
-    if (kind != kKeyInput) continue;
-    const KeyCodes codes = CodesOfToken(token_.data());
-    if (codes.count > 0) return InputEvent{codes};
+    if (untersetzung_next_input(token_.data(), static_cast<int>(token_.size())) != kKeyEvent) continue;
+    if (const auto input = InputOfToken(token_.data())) return *input;
   }
 }
 
