@@ -2,6 +2,8 @@
 // events and tapped with touches, its canvas compared pixel for pixel with
 // what the headless runner draws for the same keys.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { after, afterEach, before, beforeEach, describe, it } from "node:test";
 
 import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
@@ -36,20 +38,53 @@ async function assertShowsHeadlessScreen(calculator) {
   assert.equal(difference, "", `after the keys "${calculator.script}" the canvas is not what the headless runner draws`);
 }
 
-// The processor share of all of the browser's renderer processes over two seconds.
-async function rendererCpuShare() {
-  const cdp = await browser.target().createCDPSession();
-  const rendererSeconds = async () => {
-    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
-    return processInfo.filter((p) => p.type === "renderer").reduce((sum, p) => sum + p.cpuTime, 0);
-  };
-  const cpuBefore = await rendererSeconds();
+// Processor seconds (user and system) that process `pid` has used so far.
+const clockTicks = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
+function cpuSecondsOf(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+  const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");  // from the third field on
+  return (Number(fields[11]) + Number(fields[12])) / clockTicks;  // fields 14 and 15
+}
+
+// Their shares of one processor over `ms` milliseconds.
+async function cpuSharesOf(pids, ms = 2000) {
+  const before = pids.map(cpuSecondsOf);
   const start = performance.now();
-  await new Promise((resolve) => setTimeout(resolve, 2000));
-  const cpuAfter = await rendererSeconds();
-  const elapsed = (performance.now() - start) / 1000;
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  const seconds = (performance.now() - start) / 1000;
+  return pids.map((pid, i) => (cpuSecondsOf(pid) - before[i]) / seconds);
+}
+
+// Renderers that the browser has just started go on setting themselves up
+// for a while: waits until a half second passes quietly, five seconds at most.
+async function settle(pids) {
+  for (let tries = 0; tries < 10 && Math.max(...(await cpuSharesOf(pids, 500))) > 0.02; ++tries) {
+    // again
+  }
+}
+
+// The page's renderer process: of the browser's renderers, once they are
+// quiet, the one that a third of a second of work in the page keeps busy.
+async function pageRendererPid() {
+  const cdp = await browser.target().createCDPSession();
+  const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
   await cdp.detach();
-  return (cpuAfter - cpuBefore) / elapsed;
+  const renderers = processInfo.filter((p) => p.type === "renderer").map((p) => p.id);
+  await settle(renderers);
+  const before = renderers.map(cpuSecondsOf);
+  // Plain arithmetic: work that leaves no garbage to collect afterwards.
+  await page.evaluate(() => {
+    let sum = 0;
+    for (const end = performance.now() + 300; performance.now() < end;) {
+      for (let i = 0; i < 1e6; ++i) sum = (sum + i) | 0;
+    }
+    return sum;
+  });
+  const worked = renderers.map((pid, i) => cpuSecondsOf(pid) - before[i]);
+  const most = worked.indexOf(Math.max(...worked));
+  assert.ok(worked[most] >= 0.2, "no renderer process did the page's work");
+  await settle([renderers[most]]);
+  return renderers[most];
 }
 
 // Walks the table, chooses, opens the tire screen, edits both diameters and
@@ -154,10 +189,11 @@ describe("end of the program", () => {
 describe("waiting", () => {
   it("uses under 2 % of a core while the program waits, in the table and in a number field", async () => {
     const calculator = await Calculator.open(page, site.url);
-    const inTable = await rendererCpuShare();
+    const renderer = await pageRendererPid();
+    const [inTable] = await cpuSharesOf([renderer]);
     for (const token of ["Enter", "Left", "Enter", "Enter"]) await calculator.press(token);
     await assertShowsHeadlessScreen(calculator);
-    const inField = await rendererCpuShare();
+    const [inField] = await cpuSharesOf([renderer]);
     console.log(`renderer processor share while waiting: ${(100 * inTable).toFixed(2)} % in the table, ` +
       `${(100 * inField).toFixed(2)} % in a number field`);
     assert.ok(inTable < 0.02, `in the table: ${inTable}`);
