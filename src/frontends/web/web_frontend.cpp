@@ -43,8 +43,8 @@ EM_JS(void, untersetzung_console_line, (const char* utf8), {
 }  // namespace
 
 void WebFrontend::Present(const Framebuffer& screen, const Palette& palette) {
-  ConvertFrameRgba(screen, palette, pixels_.data());
-  untersetzung_present(pixels_.data(), static_cast<int>(pixels_.size() * sizeof pixels_[0]));
+  ConvertFrameRgba(screen, palette, pixels_.get());
+  untersetzung_present(pixels_.get(), kPixels * static_cast<int>(sizeof pixels_[0]));
 }
 
 bool WebFrontend::InputQueued() { return untersetzung_input_queued() != 0; }

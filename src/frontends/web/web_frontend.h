@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "input/frontend.h"
 
@@ -26,7 +26,10 @@ class WebFrontend final : public Frontend {
   void WriteConsoleLine(std::string_view cp437) override;
 
  private:
-  std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);  // RGBA bytes
+  // The picture as the canvas takes it, each word's bytes R, G, B, A; written
+  // whole by every Present before the page reads it.
+  static constexpr int kPixels = kScreenWidth * kScreenHeight;
+  std::unique_ptr<std::uint32_t[]> pixels_{new std::uint32_t[kPixels]};
   std::array<char, 16> token_{};  // the last input event's token, NUL-terminated
 };
 

@@ -18,6 +18,14 @@ async function fetchOk(file) {
   return response;
 }
 
+// Compiles while the file still arrives, where the server names its type.
+async function compile(response) {
+  if (typeof WebAssembly.compileStreaming === "function" && response.headers.get("Content-Type") === "application/wasm") {
+    return WebAssembly.compileStreaming(response);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
 // The instance factory of the program's JavaScript and the compiled WebAssembly.
 export async function loadProgram() {
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
@@ -27,8 +35,7 @@ export async function loadProgram() {
     throw new PageFailure("The calculator could not be loaded: untersetzung.js did not arrive or does not run in this browser.");
   });
   const compiled = fetchOk("untersetzung.wasm")
-    .then((response) => response.arrayBuffer())
-    .then((bytes) => WebAssembly.compile(bytes))
+    .then(compile)
     .catch((error) => {
       if (error instanceof PageFailure) throw error;
       throw new PageFailure(`The calculator could not be loaded: untersetzung.wasm is damaged (${error.message}).`);
@@ -50,6 +57,10 @@ export function runProgram({ factory, wasmModule }, host, onFailure) {
       );
       return {};
     },
+    // The program's end reaches the page through host.ended. The runtime's
+    // own exit would throw each time main first waits, which costs the first
+    // picture milliseconds.
+    quit() {},
     onAbort(what) {
       onFailure(`The calculator stopped with an internal error (${what}). Reload the page to start it again.`);
     },

@@ -1,0 +1,129 @@
+// The page's figures for bench/RESULTS.md: `node bench.mjs [RUNS]` after
+// scripts/web. Transfer sizes after gzip; from navigation to the first
+// picture; from a key event to the new picture; each time beside a bare page
+// that only draws one canvas frame (at load, or for a key).
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+
+import { launchBrowser, serveSite } from "./support/browser.mjs";
+import { sitePath } from "./support/paths.mjs";
+
+const runs = Number(process.argv[2] ?? 30);
+
+// Records, on the page's own clock, when each canvas picture was drawn and
+// when the frame that shows it began, and when the last key went down.
+function instrument() {
+  window.benchmark = { pictures: [], frames: [], keyAt: null };
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    putImageData.apply(this, args);
+    const n = window.benchmark.pictures.push(performance.now());
+    requestAnimationFrame(() => { window.benchmark.frames[n - 1] = performance.now(); });
+  };
+  addEventListener("keydown", (event) => { window.benchmark.keyAt = event.timeStamp; }, true);
+}
+
+// One canvas frame at load, and one for every key.
+const barePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head>
+<body style="margin:0;background:#000"><canvas width="640" height="480"></canvas><script>
+const context = document.querySelector("canvas").getContext("2d", { alpha: false });
+const picture = new ImageData(640, 480);
+const draw = () => { picture.data.fill(Math.random() * 255 | 0); context.putImageData(picture, 0, 0); };
+draw();
+addEventListener("keydown", draw);
+</script></body></html>`;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+function percentile95(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(sorted.length * 0.95) - 1)];
+}
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+function transferSizes() {
+  const sizes = readdirSync(sitePath).map((name) => {
+    const bytes = readFileSync(join(sitePath, name));
+    return { name, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+  });
+  const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
+  const program = sizes.filter((file) => file.name.startsWith("untersetzung."));
+  for (const file of sizes) console.log(`| ${file.name} | ${file.raw} B | ${file.gzip} B |`);
+  console.log(`| the program's WebAssembly and JavaScript | ${sum(program, "raw")} B | ${sum(program, "gzip")} B |`);
+  console.log(`| the whole site | ${sum(sizes, "raw")} B | ${sum(sizes, "gzip")} B |`);
+}
+
+async function openInstrumented(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1100 });
+  await page.evaluateOnNewDocument(instrument);
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (request.url().endsWith("/bare.html")) request.respond({ status: 200, contentType: "text/html", body: barePage });
+    else request.continue();
+  });
+  await page.goto(url);
+  return page;
+}
+
+// From navigation start to the first picture drawn and to the frame that shows it.
+async function firstPicture(browser, url, ready) {
+  const drawn = [], shown = [];
+  for (let i = 0; i < runs; ++i) {
+    const page = await openInstrumented(browser, url);
+    await page.waitForFunction(ready);
+    await page.waitForFunction(() => window.benchmark.frames.length > 0);
+    const { pictures, frames } = await page.evaluate(() => window.benchmark);
+    drawn.push(pictures[0]);
+    shown.push(frames[0]);
+    await page.close();
+  }
+  return { drawn: median(drawn), shown: median(shown) };
+}
+
+// From each key event to the picture drawn for it and to the frame that shows it.
+async function keyToPicture(browser, url, ready, keys) {
+  const page = await openInstrumented(browser, url);
+  await page.waitForFunction(ready);
+  const drawn = [], shown = [];
+  for (let i = 0; i < runs; ++i) {
+    for (const key of keys) {
+      const before = await page.evaluate(() => window.benchmark.pictures.length);
+      await page.keyboard.press(key);
+      await page.waitForFunction((n) => window.benchmark.frames.length > n && window.benchmark.frames[n] !== undefined, {}, before);
+      const { pictures, frames, keyAt } = await page.evaluate(() => window.benchmark);
+      drawn.push(pictures[before] - keyAt);
+      shown.push(frames[before] - keyAt);
+    }
+  }
+  await page.close();
+  return { drawn, shown };
+}
+
+transferSizes();
+const { server, url } = await serveSite();
+const browser = await launchBrowser();
+try {
+  const programReady = () => window.untersetzung?.ready && window.untersetzung.waiting;
+  const bareReady = () => window.benchmark.pictures.length > 0;
+  const page = await firstPicture(browser, url, programReady);
+  const bare = await firstPicture(browser, `${url}bare.html`, bareReady);
+  console.log(`first picture drawn: page ${ms(page.drawn)}, bare ${ms(bare.drawn)}, ratio ${(page.drawn / bare.drawn).toFixed(2)}`);
+  console.log(`first picture's frame: page ${ms(page.shown)}, bare ${ms(bare.shown)}, ratio ${(page.shown / bare.shown).toFixed(2)}`);
+
+  // Down walks the table (one cell repainted); Enter leaves it for the settings menu and Enter there builds a new pass.
+  const keys = await keyToPicture(browser, url, programReady, ["ArrowDown"]);
+  const passes = await keyToPicture(browser, url, programReady, ["Enter", "Enter"]);
+  const bareKeys = await keyToPicture(browser, `${url}bare.html`, bareReady, ["ArrowDown"]);
+  for (const [what, result] of [["Down in the table", keys], ["Enter (table, then a whole new pass)", passes], ["bare page", bareKeys]]) {
+    console.log(`key to picture, ${what}: drawn median ${ms(median(result.drawn))}, 95th ${ms(percentile95(result.drawn))}; ` +
+      `frame median ${ms(median(result.shown))}, 95th ${ms(percentile95(result.shown))}`);
+  }
+  console.log(`browser: ${await browser.version()}, ${runs} runs`);
+} finally {
+  await browser.close();
+  server.close();
+}
