@@ -255,15 +255,21 @@ describe("failures", () => {
     assertNoProblems();
   });
 
-  for (const file of ["untersetzung.wasm", "untersetzung.js"]) {
-    it(`a missing ${file} gets a message naming it`, async () => {
+  // A missing file, and what the page must say.
+  const missing = [
+    ["untersetzung.wasm", /could not be loaded: untersetzung\.wasm gave “404/],
+    ["untersetzung.js", /could not be loaded: untersetzung\.js did not arrive/],
+    ["keys.js", /script did not arrive or does not run/],
+  ];
+  for (const [file, message] of missing) {
+    it(`a missing ${file} gets a message`, async () => {
       await page.setRequestInterception(true);
       page.on("request", (request) => {
         if (request.url().endsWith(`/${file}`)) request.respond({ status: 404, contentType: "text/plain", body: "gone" });
         else request.continue();
       });
       await page.goto(site.url);
-      assert.match(await failureText(), new RegExp(`could not be loaded: ${file.replace(".", "\\.")}`));
+      assert.match(await failureText(), message);
       assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
       // Only the missing file itself went wrong.
       const others = problems.filter((p) => !p.includes(file) && !p.startsWith("console error: Failed to load resource"));

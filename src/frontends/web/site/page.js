@@ -109,9 +109,10 @@ restartButton.addEventListener("click", () => {
 window.addEventListener("resize", fitScreen);
 fitScreen();
 
-try {
-  program = await loadProgram();
-  startRun();
-} catch (error) {
-  showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`);
-}
+loadProgram().then(
+  (loaded) => {
+    program = loaded;
+    startRun();
+  },
+  (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
+);
