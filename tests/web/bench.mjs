@@ -2,10 +2,12 @@
 // scripts/web. Transfer sizes after gzip; from navigation to the first
 // picture; from a key event to the new picture; each time beside a bare page
 // that only draws one canvas frame (at load, or for a key).
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
+import { serveDirectory } from "../../src/frontends/web/tools/serve.mjs";
 import { launchBrowser, serveSite } from "./support/browser.mjs";
 import { sitePath } from "./support/paths.mjs";
 
@@ -60,11 +62,6 @@ async function openInstrumented(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1100 });
   await page.evaluateOnNewDocument(instrument);
-  await page.setRequestInterception(true);
-  page.on("request", (request) => {
-    if (request.url().endsWith("/bare.html")) request.respond({ status: 200, contentType: "text/html", body: barePage });
-    else request.continue();
-  });
   await page.goto(url);
   return page;
 }
@@ -105,19 +102,23 @@ async function keyToPicture(browser, url, ready, keys) {
 
 transferSizes();
 const { server, url } = await serveSite();
+const bareDir = mkdtempSync(join(tmpdir(), "untersetzung-bare-"));
+writeFileSync(join(bareDir, "index.html"), barePage);
+const bareServer = await serveDirectory(bareDir);
+const bareUrl = `http://127.0.0.1:${bareServer.address().port}/`;
 const browser = await launchBrowser();
 try {
   const programReady = () => window.untersetzung?.ready && window.untersetzung.waiting;
   const bareReady = () => window.benchmark.pictures.length > 0;
   const page = await firstPicture(browser, url, programReady);
-  const bare = await firstPicture(browser, `${url}bare.html`, bareReady);
+  const bare = await firstPicture(browser, bareUrl, bareReady);
   console.log(`first picture drawn: page ${ms(page.drawn)}, bare ${ms(bare.drawn)}, ratio ${(page.drawn / bare.drawn).toFixed(2)}`);
   console.log(`first picture's frame: page ${ms(page.shown)}, bare ${ms(bare.shown)}, ratio ${(page.shown / bare.shown).toFixed(2)}`);
 
   // Down walks the table (one cell repainted); Enter leaves it for the settings menu and Enter there builds a new pass.
   const keys = await keyToPicture(browser, url, programReady, ["ArrowDown"]);
   const passes = await keyToPicture(browser, url, programReady, ["Enter", "Enter"]);
-  const bareKeys = await keyToPicture(browser, `${url}bare.html`, bareReady, ["ArrowDown"]);
+  const bareKeys = await keyToPicture(browser, bareUrl, bareReady, ["ArrowDown"]);
   for (const [what, result] of [["Down in the table", keys], ["Enter (table, then a whole new pass)", passes], ["bare page", bareKeys]]) {
     console.log(`key to picture, ${what}: drawn median ${ms(median(result.drawn))}, 95th ${ms(percentile95(result.drawn))}; ` +
       `frame median ${ms(median(result.shown))}, 95th ${ms(percentile95(result.shown))}`);
@@ -126,4 +127,6 @@ try {
 } finally {
   await browser.close();
   server.close();
+  bareServer.close();
+  rmSync(bareDir, { recursive: true, force: true });
 }
