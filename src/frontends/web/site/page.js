@@ -50,6 +50,7 @@ function startRun() {
   const lines = [];
   const runInput = new InputQueue((waiting) => { state.waiting = waiting; });
   input = runInput;
+  state.ready = false;
   state.ended = false;
   state.exitCode = null;
   endedPanel.hidden = true;
