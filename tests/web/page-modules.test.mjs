@@ -1,10 +1,12 @@
 // The page's own modules on their own, without a browser: which token a key
-// press stands for, the screen's scale, and the order of input.
+// press stands for, the screen's scale, where a click falls, wheel notches,
+// and the order of input.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
 import { InputQueue } from "../../src/frontends/web/site/input-queue.js";
 import { browserKeepsKey, tokenOfKey } from "../../src/frontends/web/site/keys.js";
+import { WheelNotches, screenPointAt } from "../../src/frontends/web/site/pointer.js";
 import { screenScale } from "../../src/frontends/web/site/screen-fit.js";
 
 // A keydown event as the browser makes it.
@@ -81,5 +83,36 @@ describe("InputQueue", () => {
     assert.deepEqual(waits, [true, false]);
     assert.equal(queue.queued, false);
     assert.equal((await waited).token, "Esc");
+  });
+});
+
+describe("screenPointAt", () => {
+  it("undoes the scale and the picture's place, and gives nothing beside it", () => {
+    const atScale2 = { left: 60, top: 10, width: 1280, height: 960 };
+    const shrunk = { left: 0, top: 0, width: 400, height: 300 };
+    const cases = [
+      [atScale2, 60, 10, { x: 0, y: 0 }], [atScale2, 61.9, 11.9, { x: 0, y: 0 }], [atScale2, 62, 12, { x: 1, y: 1 }],
+      [atScale2, 1339.9, 969.9, { x: 639, y: 479 }], [atScale2, 1340, 500, null], [atScale2, 500, 970, null],
+      [atScale2, 59.9, 500, null], [atScale2, 500, 9.9, null],
+      [shrunk, 399.9, 299.9, { x: 639, y: 479 }], [shrunk, 200, 150, { x: 320, y: 240 }], [shrunk, 0.6, 0.6, { x: 0, y: 0 }],
+    ];
+    for (const [box, x, y, point] of cases) assert.deepEqual(screenPointAt(box, x, y), point, `${x}, ${y} in ${JSON.stringify(box)}`);
+  });
+});
+
+describe("WheelNotches", () => {
+  it("counts whole notches, keeps parts of one for the next event, and starts anew when the direction turns", () => {
+    const pixels = 0, lines = 1, pages = 2;
+    const cases = [
+      [[[100, pixels], [100, pixels], [-100, pixels]], [1, 1, -1]],
+      [[[250, pixels]], [2]],
+      [[[30, pixels], [30, pixels], [30, pixels], [30, pixels]], [0, 0, 0, 1]],
+      [[[60, pixels], [-60, pixels], [60, pixels]], [0, 0, 0]],
+      [[[3, lines], [-6, lines], [1, pages]], [1, -2, 1]],
+    ];
+    for (const [events, notches] of cases) {
+      const wheel = new WheelNotches();
+      assert.deepEqual(events.map(([delta, mode]) => wheel.add(delta, mode)), notches, JSON.stringify(events));
+    }
   });
 });

@@ -160,6 +160,64 @@ describe("key pad", () => {
   });
 });
 
+describe("pointer", () => {
+  // Cells, menu items and a number field, and the wheel, as the window
+  // program's end-to-end test clicks them.
+  const session = [
+    (c) => c.click(384, 354),   // a cell five rows down
+    (c) => c.wheel("Down"),     // the next smaller ratio
+    (c) => c.wheel("Up"),       // and back
+    (c) => c.wheel("Up"),
+    (c) => c.click(5, 5),       // beside every box: nothing
+    (c) => c.click(384, 354),   // the current cell: chosen
+    (c) => c.click(100, 104),   // "Anpassung Reifendurchmesser"
+    (c) => c.click(100, 104),   // opened
+    (c) => c.click(200, 154),   // the old diameter's field
+    (c) => c.press("6"),
+    (c) => c.click(0, 479),     // beside the field: nothing
+    (c) => c.click(416, 159),   // the field's corner: taken
+    (c) => c.click(200, 279),   // " Exit"
+    (c) => c.click(200, 279),   // the table again
+  ];
+
+  it("mouse clicks on the screen at scale 2 and the wheel do what they do in the headless runner", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    assert.equal(await page.$eval("#screen", (canvas) => canvas.getBoundingClientRect().width), 1280);
+    for (const step of session) {
+      await step(calculator);
+      await assertShowsHeadlessScreen(calculator);
+    }
+    assertNoProblems();
+  });
+
+  it("taps on the screen are clicks, where the screen is shrunk to a phone's width", async () => {
+    await page.setViewport({ width: 400, height: 800, hasTouch: true, isMobile: true });
+    const calculator = await Calculator.open(page, site.url);
+    for (const [x, y] of [[384, 354], [384, 354], [100, 104], [100, 104], [200, 279], [337, 294]]) {
+      await calculator.tapScreen(x, y);
+      await assertShowsHeadlessScreen(calculator);
+    }
+    assertNoProblems();
+  });
+
+  it("a press beside the picture is no click", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    const box = await page.$eval("#screen", (canvas) => {
+      const { left, top, right, bottom } = canvas.getBoundingClientRect();
+      return { left, top, right, bottom };
+    });
+    const { frames } = await calculator.state();
+    for (const [x, y] of [[box.right + 1, box.bottom - 1], [box.left - 1, box.top + 1], [box.right - 1, box.bottom + 1]]) {
+      await page.mouse.click(x, y);
+    }
+    // A click the program took would have shown a picture before the key's.
+    await calculator.press("Down");
+    assert.equal((await calculator.state()).frames, frames + 1);
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+});
+
 describe("end of the program", () => {
   it("Esc on the exit item ends it with exit code 0, and the restart button starts it again", async () => {
     const calculator = await Calculator.open(page, site.url);

@@ -11,16 +11,12 @@
 namespace untersetzung {
 namespace {
 
-// What untersetzung_next_input returns for an event of the kind "key"; it
-// returns 0 for any other kind, which this program does not take.
-constexpr int kKeyEvent = 1;
-
 // clang-format off
-EM_ASYNC_JS(int, untersetzung_next_input, (char* token, int size), {
+// Awaits the page's next input event and writes it into `token` as a
+// key-script token, NUL-terminated: a key's, or Click:X,Y for a click.
+EM_ASYNC_JS(void, untersetzung_next_input, (char* token, int size), {
   const event = await Module["host"].nextInput();
-  if (event.kind !== "key") return 0;
-  stringToUTF8(event.token, token, size);
-  return 1;
+  stringToUTF8(event.kind === "click" ? "Click:" + event.x + "," + event.y : event.token, token, size);
 });
 
 EM_JS(int, untersetzung_input_queued, (), {
@@ -51,7 +47,7 @@ bool WebFrontend::InputQueued() { return untersetzung_input_queued() != 0; }
 
 InputEvent WebFrontend::WaitInput() {
   for (;;) {
-    if (untersetzung_next_input(token_.data(), static_cast<int>(token_.size())) != kKeyEvent) continue;
+    untersetzung_next_input(token_.data(), static_cast<int>(token_.size()));
     if (const auto input = InputOfToken(token_.data())) return *input;
   }
 }

@@ -10,9 +10,10 @@
 namespace untersetzung {
 
 // The program in a web page: pictures go to the page's canvas, input comes
-// from the page's keyboard handler and key pad as key-script tokens. While
-// the program waits for input its stack is set aside until the page hands
-// over the next event, so that a waiting page runs nothing at all.
+// from the page's keyboard handler, key pad and pointer as key-script tokens
+// (a click as Click:X,Y). While the program waits for input its stack is set
+// aside until the page hands over the next event, so that a waiting page
+// runs nothing at all.
 class WebFrontend final : public Frontend {
  public:
   bool OpenDisplay() override { return true; }
@@ -30,7 +31,7 @@ class WebFrontend final : public Frontend {
   // whole by every Present before the page reads it.
   static constexpr int kPixels = kScreenWidth * kScreenHeight;
   std::unique_ptr<std::uint32_t[]> pixels_{new std::uint32_t[kPixels]};
-  std::array<char, 16> token_{};  // the last input event's token, NUL-terminated
+  std::array<char, 16> token_{};  // the last input event's token, NUL-terminated; Click:639,479 fits
 };
 
 }  // namespace untersetzung

@@ -1,5 +1,6 @@
-// The page as the tests drive it: typing keys, tapping the key pad, waiting
-// for the picture that answers each, and reading the canvas.
+// The page as the tests drive it: typing keys, tapping the key pad, clicking
+// and tapping the screen, turning the wheel, waiting for the picture that
+// answers each, and reading the canvas.
 import { screenHeight, screenWidth } from "../../../src/frontends/web/site/screen-fit.js";
 
 // Puppeteer's names of the keys of a key script that are not characters.
@@ -55,6 +56,41 @@ export class Calculator {
       const button = await this.page.$(`#keypad [data-key="${token}"]`);
       if (button === null) throw new Error(`the key pad has no button for ${token}`);
       await button.tap();
+    });
+  }
+
+  // The viewport point at the middle of screen pixel (x, y).
+  async #pointAt(x, y) {
+    const box = await this.page.$eval("#screen", (canvas) => {
+      const { left, top, width, height } = canvas.getBoundingClientRect();
+      return { left, top, width, height };
+    });
+    return { x: box.left + ((x + 0.5) * box.width) / screenWidth, y: box.top + ((y + 0.5) * box.height) / screenHeight };
+  }
+
+  // Clicks screen pixel (x, y) with the mouse.
+  click(x, y) {
+    return this.#answered(`Click:${x},${y}`, async () => {
+      const point = await this.#pointAt(x, y);
+      await this.page.mouse.click(point.x, point.y);
+    });
+  }
+
+  // Taps screen pixel (x, y) with a finger.
+  tapScreen(x, y) {
+    return this.#answered(`Click:${x},${y}`, async () => {
+      const point = await this.#pointAt(x, y);
+      await this.page.touchscreen.tap(point.x, point.y);
+    });
+  }
+
+  // Turns the mouse wheel over the screen by one notch, towards the user
+  // (Down) or away (Up).
+  wheel(token) {
+    return this.#answered(token, async () => {
+      const point = await this.#pointAt(320, 240);
+      await this.page.mouse.move(point.x, point.y);
+      await this.page.mouse.wheel({ deltaY: token === "Down" ? 100 : -100 });
     });
   }
 

@@ -1,5 +1,6 @@
 // The program's input: events in the order they came, handed to the program
-// one at a time. An event is { kind: "key", token }; the program awaits
+// one at a time. An event is { kind: "key", token } with a key-script token
+// or { kind: "click", x, y } at a screen position; the program awaits
 // next() while it waits, so nothing runs until an event arrives.
 export class InputQueue {
   #events = [];

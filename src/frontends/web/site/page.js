@@ -1,8 +1,10 @@
 // The page: the program's screen on the canvas, its keys from the keyboard
-// and the key pad, the end of a run with its console lines and a restart.
+// and the key pad, clicks and the wheel on the screen, the end of a run with
+// its console lines and a restart.
 import { InputQueue } from "./input-queue.js";
 import { browserKeepsKey, tokenOfKey } from "./keys.js";
 import { wireKeypad } from "./keypad.js";
+import { wirePointer } from "./pointer.js";
 import { PageFailure, loadProgram, runProgram } from "./program.js";
 import { screenHeight, screenScale, screenWidth } from "./screen-fit.js";
 
@@ -93,6 +95,7 @@ document.addEventListener("keydown", (event) => {
 });
 
 wireKeypad(keypad, (token) => send({ kind: "key", token }));
+wirePointer(canvas, send);
 
 keypadToggle.addEventListener("pointerdown", (event) => event.preventDefault());
 keypadToggle.addEventListener("click", () => {
