@@ -40,9 +40,8 @@ class BenchFrontend final : public Frontend {
 
  private:
   static std::vector<InputEvent> Parse(std::string_view script) {
-    std::string error;
-    auto keys = ParseKeyScript(script, error);
-    if (!keys) throw std::invalid_argument(error);
+    auto keys = ParseKeyScript(script);
+    if (!keys) throw std::invalid_argument(keys.Reason());
     return std::move(*keys);
   }
 

@@ -35,9 +35,8 @@ std::vector<std::string> ReadsOf(const std::vector<untersetzung::InputEvent>& ev
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using untersetzung::ParseKeyScript;
   const std::string_view script(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  const auto events = ParseKeyScript(script, error);
-  if (!events && error.empty()) Fail("a refusal without a message", script);
+  const auto events = ParseKeyScript(script);
+  if (!events && events.Reason().empty()) Fail("a refusal without a message", script);
 
   // Token by token, split at the same blanks.
   std::vector<untersetzung::InputEvent> joined;
@@ -49,14 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::size_t end = i;
     while (end < script.size() && !IsBlank(script[end])) ++end;
-    std::string token_error;
-    const auto token_input = ParseKeyScript(script.substr(i, end - i), token_error);
+    const auto token_input = ParseKeyScript(script.substr(i, end - i));
     const bool after_lone_zero = !joined.empty() && joined.back() == untersetzung::InputEvent::OfCode(0);
     if (token_input) joined.insert(joined.end(), token_input->begin(), token_input->end());
     all_tokens_parse = all_tokens_parse && token_input && !(after_lone_zero && token_input->front().click);
     i = end;
   }
-  if (events.has_value() != all_tokens_parse) Fail("the script and its tokens disagree on refusing", script);
+  if (static_cast<bool>(events) != all_tokens_parse) Fail("the script and its tokens disagree on refusing", script);
   if (!events) return 0;
   if (*events != joined) Fail("the script's input differs from its tokens' input", script);
 
@@ -64,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> reads = ReadsOf(*events);
   std::string raw;
   for (const std::string& read : reads) raw += read + " ";
-  const auto again = ParseKeyScript(raw, error);
+  const auto again = ParseKeyScript(raw);
   if (!again || ReadsOf(*again) != reads) Fail("the raw form reads differently", script);
   return 0;
 }

@@ -26,9 +26,8 @@ class TireScreenTest : public testing::GraphicsFixture {
  protected:
   // Runs the screen on `keys`; the keys must end it through " Exit".
   void Run(std::string_view script, std::string_view selected_ratio) {
-    std::string error;
-    auto keys = ParseKeyScript(script, error);
-    ASSERT_TRUE(keys) << error;
+    auto keys = ParseKeyScript(script);
+    ASSERT_TRUE(keys) << keys.Reason();
     StartGraphics(*keys);
     state_.SelectedRatio = ReadReal(selected_ratio).value;
     TireAdjustScreen(g(), console(), state_);

@@ -34,9 +34,8 @@ TEST(KeyScript, TokensGiveTheirCodes) {
       {"1\r\n2", {49, 50}},
   };
   for (const ScriptCase& c : cases) {
-    std::string error;
-    auto events = ParseKeyScript(c.script, error);
-    ASSERT_TRUE(events) << c.script << ": " << error;
+    auto events = ParseKeyScript(c.script);
+    ASSERT_TRUE(events) << c.script << ": " << events.Reason();
     EXPECT_EQ(CodesOf(*events), c.codes) << c.script;
   }
 }
@@ -54,9 +53,8 @@ TEST(KeyScript, ClickTokensGiveClicksAtTheirPlace) {
                                 InputEvent::Of(Key::Down)}},
   };
   for (const ClickCase& c : cases) {
-    std::string error;
-    auto input = ParseKeyScript(c.script, error);
-    ASSERT_TRUE(input) << c.script << ": " << error;
+    auto input = ParseKeyScript(c.script);
+    ASSERT_TRUE(input) << c.script << ": " << input.Reason();
     EXPECT_EQ(*input, c.input) << c.script;
   }
 }
@@ -65,21 +63,21 @@ TEST(KeyScript, BadClicksAreNamed) {
   for (const char* token : {"Click:640,0", "Click:0,480", "Click:-1,5", "Click:+1,5", "Click:1,+5", "Click:1",
                             "Click:1,", "Click:,1", "Click:", "Click", "Click:1,2,3", "Click:1;2", "Click:0x10,5",
                             "Click:1 ,2", "Click:99999999999999999999,1", "Clicks:1,2", "Clic:1,2", "Click1,2"}) {
-    std::string error;
-    const std::string script = std::string("Enter ") + token + " Esc";
-    EXPECT_FALSE(ParseKeyScript(script, error)) << token;
-    EXPECT_NE(error.find(std::string_view(token).substr(0, std::string_view(token).find(' '))), std::string::npos)
-        << error;
+    const auto input = ParseKeyScript(std::string("Enter ") + token + " Esc");
+    EXPECT_FALSE(input) << token;
+    EXPECT_NE(input.Reason().find(std::string_view(token).substr(0, std::string_view(token).find(' '))), std::string::npos)
+        << input.Reason();
   }
 }
 
 // A real key never splits into a lone 0 and a click for its second code.
 TEST(KeyScript, AClickRightAfterALoneZeroIsRefused) {
-  std::string error;
-  EXPECT_FALSE(ParseKeyScript("Enter #0 Click:5,6 Esc", error));
-  EXPECT_EQ(error, "click right after #0 in key script: 'Click:5,6'");
-  EXPECT_FALSE(ParseKeyScript("#000 click:1,1", error));
-  EXPECT_TRUE(ParseKeyScript("Up Click:5,6 #0 5 Click:1,1", error)) << error;
+  const auto split = ParseKeyScript("Enter #0 Click:5,6 Esc");
+  EXPECT_FALSE(split);
+  EXPECT_EQ(split.Reason(), "click right after #0 in key script: 'Click:5,6'");
+  EXPECT_FALSE(ParseKeyScript("#000 click:1,1"));
+  const auto apart = ParseKeyScript("Up Click:5,6 #0 5 Click:1,1");
+  EXPECT_TRUE(apart) << apart.Reason();
 }
 
 TEST(KeyScript, BadTokensAreNamed) {
@@ -92,10 +90,9 @@ TEST(KeyScript, BadTokensAreNamed) {
       {"ab", "'ab'"},         {"€", "'€'"},       {"\xC3", "'\\xc3'"}, {"F11", "'F11'"},
   };
   for (const BadToken& c : cases) {
-    std::string error;
-    std::string script = std::string("Enter ") + c.token + " Esc";
-    EXPECT_FALSE(ParseKeyScript(script, error)) << c.token;
-    EXPECT_EQ(error, std::string("unknown key in key script: ") + c.shown);
+    const auto input = ParseKeyScript(std::string("Enter ") + c.token + " Esc");
+    EXPECT_FALSE(input) << c.token;
+    EXPECT_EQ(input.Reason(), std::string("unknown key in key script: ") + c.shown);
   }
 }
 

@@ -53,9 +53,8 @@ class GraphicsFixture : public DrawingFixture {
   }
   // The same from a script of the headless runner's tokens, clicks among them.
   void StartGraphics(std::string_view script) {
-    std::string error;
-    auto input = ParseKeyScript(script, error);
-    ASSERT_TRUE(input) << error;
+    auto input = ParseKeyScript(script);
+    ASSERT_TRUE(input) << input.Reason();
     StartGraphics(std::move(*input));
   }
   Console& console() { return *console_; }

@@ -23,10 +23,9 @@ struct ProgramRun {
 };
 
 inline ProgramRun RunProgram(std::string_view script) {
-  std::string error;
-  auto events = ParseKeyScript(script, error);
-  EXPECT_TRUE(events) << error;
-  HeadlessFrontend frontend(events.value_or(std::vector<InputEvent>{}), false);
+  auto events = ParseKeyScript(script);
+  EXPECT_TRUE(events) << events.Reason();
+  HeadlessFrontend frontend(events ? std::move(*events) : std::vector<InputEvent>{}, false);
   TraceLines trace;
   auto program = std::make_unique<Program>(frontend, &trace);
   ProgramRun run;

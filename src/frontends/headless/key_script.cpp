@@ -10,7 +10,7 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 
 }  // namespace
 
-std::optional<std::vector<InputEvent>> ParseKeyScript(std::string_view script, std::string& error) {
+Result<std::vector<InputEvent>> ParseKeyScript(std::string_view script) {
   std::vector<InputEvent> events;
   std::size_t i = 0;
   while (i < script.size()) {
@@ -23,13 +23,11 @@ std::optional<std::vector<InputEvent>> ParseKeyScript(std::string_view script, s
     std::string_view token = script.substr(i, end - i);
     auto event = InputOfToken(token);
     if (!event) {
-      error = "unknown key in key script: " + QuotedToken(token);
-      return std::nullopt;
+      return Failure{"unknown key in key script: " + QuotedToken(token)};
     }
     // The program reads the code after a lone 0 as a key's second code, which no click can be.
     if (event->click && !events.empty() && events.back() == InputEvent::OfCode(0)) {
-      error = "click right after #0 in key script: " + QuotedToken(token);
-      return std::nullopt;
+      return Failure{"click right after #0 in key script: " + QuotedToken(token)};
     }
     events.push_back(*event);
     i = end;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/input_event.h"
+#include "text/result.h"
 
 namespace untersetzung {
 
@@ -15,7 +15,7 @@ namespace untersetzung {
 // give 0 and their scan code; names in any case), a single character (its code
 // page 437 code), #N, the raw code N from 0 to 255, or Click:X,Y, a click at
 // screen position X (0 to 639), Y (0 to 479) that may not follow #0. On a
-// bad token the result is empty and `error` names it.
-std::optional<std::vector<InputEvent>> ParseKeyScript(std::string_view script, std::string& error);
+// bad token the result is a failure that names it.
+Result<std::vector<InputEvent>> ParseKeyScript(std::string_view script);
 
 }  // namespace untersetzung

@@ -135,9 +135,8 @@ int Run(int argc, char** argv) {
   if (options.info) return *AnswerInfoOption(*options.info, kProgramName, HelpText());
   Result<std::string> script = options.keys_file ? ReadKeyFile(*options.keys_file) : options.keys.value_or("");
   if (!script) return Fail(script.Reason());
-  std::string error;
-  auto events = ParseKeyScript(*script, error);
-  if (!events) return Fail(error);
+  auto events = ParseKeyScript(*script);
+  if (!events) return Fail(events.Reason());
   std::string().swap(*script);  // done with: up to 16 MiB back before the run
   if (auto clash = OutputClash(options)) return Fail(*clash);
 
