@@ -225,6 +225,25 @@ TEST_F(SdlFrontendTest, ClosingTheWindowEndsTheWaitAfterTheKeysBefore) {
   ExpectClosedOnNextKey();
 }
 
+// What SDL has received counts as queued before the front end took any of
+// it, so that the program shows no picture between the keys of a burst.
+TEST_F(SdlFrontendTest, InputInSdlsQueueIsQueued) {
+  EXPECT_FALSE(frontend_.InputQueued());
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  PushKey(SDL_KEYUP, SDLK_DOWN);
+  EXPECT_FALSE(frontend_.InputQueued()) << "no input among the events";
+  PushKey(SDL_KEYDOWN, SDLK_DOWN);
+  PushText("7");
+  EXPECT_TRUE(frontend_.InputQueued());
+  EXPECT_EQ(frontend_.WaitInput(), InputEvent::Of(Key::Down));
+  EXPECT_TRUE(frontend_.InputQueued());
+  EXPECT_EQ(frontend_.WaitInput(), InputEvent::OfCode(55));
+  EXPECT_FALSE(frontend_.InputQueued());
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_TRUE(frontend_.InputQueued()) << "a closed window ends the wait at once";
+  EXPECT_THROW(frontend_.WaitInput(), ProgramEnd);
+}
+
 TEST_F(SdlFrontendTest, QuittingEndsTheWait) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontends/sdl/display_failure.h"
 #include "frontends/sdl/sdl_keys.h"
 #include "frontends/sdl/window_icon.h"
 #include "frontends/sdl/window_scale.h"
@@ -17,14 +18,18 @@ namespace {
 // (offscreen, dummy) or try to take over the console (KMSDRM); the program
 // would then wait for keys nobody can type. Those are left out, so that
 // graphics mode fails instead; a driver the user names in SDL_VIDEODRIVER is
-// used as named. False when no driver is left.
+// used as named. Wayland is tried only in a Wayland session: elsewhere its
+// library writes a complaint of its own on standard error. False when no
+// driver is left.
 bool PreferDesktopVideoDrivers() {
   if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  const bool wayland_session = SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("WAYLAND_SOCKET") != nullptr;
   std::string drivers;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* name = SDL_GetVideoDriver(i);
     if (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0 ||
-        SDL_strcasecmp(name, "evdev") == 0 || SDL_strcasecmp(name, "kmsdrm") == 0) {
+        SDL_strcasecmp(name, "evdev") == 0 || SDL_strcasecmp(name, "kmsdrm") == 0 ||
+        (SDL_strcasecmp(name, "wayland") == 0 && !wayland_session)) {
       continue;
     }
     if (!drivers.empty()) drivers += ',';
@@ -43,11 +48,27 @@ void SdlFrontend::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyT
 
 bool SdlFrontend::OpenDisplay() {
   CloseDisplay();
-  if (!PreferDesktopVideoDrivers()) return false;
+  if (!PreferDesktopVideoDrivers()) {
+    ReportNoDisplay(false);
+    return false;
+  }
   // Pixels stay sharp: nearest-neighbour scaling, and on HiDPI displays the
   // picture is drawn at the display's own resolution.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+  // The processor draws into the window's own pixels. SDL would otherwise pick
+  // OpenGL, which without a graphics processor is emulated in dozens of
+  // threads and about 100 MB (Mesa's llvmpipe), starts four times slower and
+  // can crash under a memory limit. Both hints at the default priority, so
+  // that SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the
+  // environment still choose otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SIGINT, SIGTERM and SIGHUP keep their default action, so that they end
+  // the program at once wherever it is, even while the display is being
+  // opened, and as killed by that signal. SDL would turn them into a quit
+  // event, which nothing reads before the window is open.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   // A calculator that waits for keys must not keep the screen saver away or
   // switch off desktop compositing as a game would.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -55,9 +76,20 @@ bool SdlFrontend::OpenDisplay() {
   // A tap on a touch screen then arrives as a press of the left button.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    ReportNoDisplay(true);
     CloseDisplay();
     return false;
   }
+  if (!OpenWindow()) {
+    ReportNoWindow(window_.get());
+    CloseDisplay();
+    return false;
+  }
+  SDL_StartTextInput();
+  return true;
+}
+
+bool SdlFrontend::OpenWindow() {
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const int scale = ChooseScale(usable.w, usable.h);
@@ -68,14 +100,13 @@ bool SdlFrontend::OpenDisplay() {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      kScreenWidth, kScreenHeight));
   }
-  if (!texture_) {
-    CloseDisplay();
-    return false;
-  }
+  if (!texture_) return false;
+  SDL_RendererInfo info;
+  keeps_pixels_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  redraw_whole_ = true;
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
   SetWindowIcon(window_.get());
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_StartTextInput();
   return true;
 }
 
@@ -85,17 +116,26 @@ void SdlFrontend::CloseDisplay() {
   window_.reset();
   pending_.clear();
   next_ = 0;
+  closed_ = false;
   SDL_Quit();
 }
 
 void SdlFrontend::Present(const Framebuffer& screen, const Palette& palette) {
+  std::array<std::uint32_t, 16> colours;
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = ArgbOf(palette.Shown(static_cast<int>(i)));
+  std::optional<ScreenArea> changed = ScreenArea{0, 0, kScreenWidth, kScreenHeight};
+  if (keeps_pixels_ && !redraw_whole_ && colours == shown_colours_) changed = ChangedArea(*shown_, screen);
+  if (!changed) return;  // the window shows this picture already
+  *shown_ = screen;
+  shown_colours_ = colours;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
     ConvertFrame(screen, palette, static_cast<std::uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(texture_.get());
   }
-  Show();
+  if (keeps_pixels_ && !redraw_whole_) ShowPart(*changed);
+  else Show();
 }
 
 ScreenPlacement SdlFrontend::Placement() const {
@@ -112,6 +152,18 @@ void SdlFrontend::Show() {
   SDL_RenderClear(renderer_.get());
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
   SDL_RenderPresent(renderer_.get());
+  redraw_whole_ = false;
+}
+
+// Scaling the whole screen up is most of a picture's cost at scales of 2 and
+// more; a key mostly changes a few cells.
+void SdlFrontend::ShowPart(const ScreenArea& area) {
+  const ScreenPlacement placement = Placement();
+  const SDL_Rect source{area.x, area.y, area.width, area.height};
+  const SDL_Rect target{placement.x + area.x * placement.scale, placement.y + area.y * placement.scale,
+                        area.width * placement.scale, area.height * placement.scale};
+  SDL_RenderCopy(renderer_.get(), texture_.get(), &source, &target);
+  SDL_RenderPresent(renderer_.get());
 }
 
 std::optional<ScreenPoint> SdlFrontend::ScreenPointAtWindow(int x, int y) const {
@@ -124,13 +176,20 @@ std::optional<ScreenPoint> SdlFrontend::ScreenPointAtWindow(int x, int y) const 
 }
 
 void SdlFrontend::TakeEvent(const SDL_Event& event) {
+  if (next_ == pending_.size()) {
+    pending_.clear();
+    next_ = 0;
+  }
   switch (event.type) {
     case SDL_QUIT:
-      throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      // A new size gives the software renderer new pixels, so all of the
+      // window is drawn again, as it is when the window lost what it showed.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        Show();
+        redraw_whole_ = true;
       }
       break;
     case SDL_TEXTINPUT:
@@ -153,15 +212,23 @@ void SdlFrontend::TakeEvent(const SDL_Event& event) {
   }
 }
 
+bool SdlFrontend::InputQueued() {
+  SDL_Event event;
+  while (next_ == pending_.size() && !closed_ && SDL_PollEvent(&event) == 1) TakeEvent(event);
+  return next_ < pending_.size() || closed_;
+}
+
 InputEvent SdlFrontend::WaitInput() {
   while (!InputQueued()) {
-    pending_.clear();
-    next_ = 0;
+    // The program showed its picture before it waits; a window that lost it
+    // shows it again.
+    if (redraw_whole_) Show();
     SDL_Event event;
     // Waiting can only fail when the event queue is gone, and with it the window.
     if (SDL_WaitEvent(&event) == 0) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
     TakeEvent(event);
   }
+  if (next_ == pending_.size()) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
   return pending_[next_++];
 }
 

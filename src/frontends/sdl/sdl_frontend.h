@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "frontends/sdl/changed_area.h"
 #include "frontends/sdl/window_scale.h"
 #include "input/frontend.h"
 
@@ -17,7 +20,8 @@ namespace untersetzung {
 
 // The real window: the screen scaled by the largest whole factor that fits,
 // input from the keyboard, the mouse and touch. It sleeps in the event queue
-// while it waits.
+// while it waits. When no display or window can be opened it says why in one
+// line on standard error.
 class SdlFrontend final : public Frontend {
  public:
   SdlFrontend() = default;
@@ -27,9 +31,14 @@ class SdlFrontend final : public Frontend {
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
+  // Draws only what changed since the last picture where the renderer keeps
+  // the window's pixels (SDL's software renderer does).
   void Present(const Framebuffer& screen, const Palette& palette) override;
-  bool InputQueued() override { return next_ < pending_.size(); }
-  // Throws ProgramEnd (WindowClosed) when the window is closed while it waits.
+  // Also true when SDL has input queued that the program has not taken yet,
+  // so that a burst of keys is taken whole before a picture is shown.
+  bool InputQueued() override;
+  // Throws ProgramEnd (WindowClosed) once the window is closed and the input
+  // before that is taken.
   InputEvent WaitInput() override;
   void ClearConsole() override {}
   void WriteConsoleLine(std::string_view cp437) override;
@@ -41,8 +50,10 @@ class SdlFrontend final : public Frontend {
     void operator()(SDL_Texture* texture) const;
   };
 
+  bool OpenWindow();
   ScreenPlacement Placement() const;  // in the renderer's pixels
-  void Show();
+  void Show();                        // the whole window anew
+  void ShowPart(const ScreenArea& area);
   std::optional<ScreenPoint> ScreenPointAtWindow(int x, int y) const;
   void TakeEvent(const SDL_Event& event);
 
@@ -52,6 +63,12 @@ class SdlFrontend final : public Frontend {
   std::unique_ptr<SDL_Texture, Destroy> texture_;
   std::vector<InputEvent> pending_;   // input taken from SDL's queue, not yet delivered
   std::size_t next_ = 0;
+  bool closed_ = false;               // the window was closed after the pending input
+  // What the window shows, to tell what a new picture changes.
+  std::unique_ptr<Framebuffer> shown_ = std::make_unique<Framebuffer>();
+  std::array<std::uint32_t, 16> shown_colours_{};
+  bool keeps_pixels_ = false;   // the renderer's pixels stay from one picture to the next
+  bool redraw_whole_ = true;    // the window lost what it showed, or shows nothing yet
 };
 
 }  // namespace untersetzung

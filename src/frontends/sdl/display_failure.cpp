@@ -1,0 +1,83 @@
+#include "frontends/sdl/display_failure.h"
+
+#include <SDL.h>
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <string>
+
+#include "text/failure_line.h"
+#include "text/quoted.h"
+
+namespace untersetzung {
+namespace {
+
+constexpr const char* kProgram = "untersetzung";
+
+const char* Variable(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// SDL does not say why it could not reach an X server, so the reason comes
+// from a connection of the program's own.
+std::string WhyNoXServer(const char* display) {
+  errno = 0;
+  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  const int error = xcb_connection_has_error(connection);
+  const int system_error = errno;
+  xcb_disconnect(connection);
+  switch (error) {
+    case 0:
+      return SDL_GetError();  // the server answers now: whatever stopped SDL, SDL has its words for it
+    case XCB_CONN_ERROR:
+      return system_error != 0 ? SystemReason(system_error) : "no X server could be reached there, or it refused";
+    case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
+      return SystemReason(ENOMEM);
+    case XCB_CONN_CLOSED_PARSE_ERR:
+      return "not a display name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+      return "the X server has no such screen";
+    default:
+      return "the X server closed the connection";
+  }
+}
+
+// The display SDL's video driver shows windows on.
+std::string DisplayOfDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return "a display";
+  if (SDL_strcmp(driver, "x11") == 0 && Variable("DISPLAY") != nullptr) {
+    return "the display " + QuotedName(Variable("DISPLAY"));
+  }
+  if (SDL_strcmp(driver, "wayland") == 0 && Variable("WAYLAND_DISPLAY") != nullptr) {
+    return "the Wayland display " + QuotedName(Variable("WAYLAND_DISPLAY"));
+  }
+  return "the display of SDL's video driver " + QuotedName(driver);
+}
+
+}  // namespace
+
+void ReportNoDisplay(bool had_driver) {
+  if (const char* named = Variable("SDL_VIDEODRIVER")) {
+    ReportFailure(kProgram, "cannot start SDL's video driver " + QuotedName(named), SDL_GetError());
+  } else if (!had_driver) {
+    ReportFailure(kProgram, "cannot open a display", "SDL has no video driver for a desktop");
+  } else if (const char* x_display = Variable("DISPLAY")) {
+    ReportFailure(kProgram, "cannot open the display " + QuotedName(x_display), WhyNoXServer(x_display));
+  } else if (const char* wayland_display = Variable("WAYLAND_DISPLAY")) {
+    ReportFailure(kProgram, "cannot open the Wayland display " + QuotedName(wayland_display), SDL_GetError());
+  } else {
+    ReportFailure(kProgram, "cannot open a display", "neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+}
+
+void ReportNoWindow(SDL_Window* window) {
+  // SDL knows no pixel format for a screen of 256 colours or fewer, and then
+  // only says that no renderer matches.
+  const bool true_colour = window == nullptr || SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN;
+  ReportFailure(kProgram, "cannot open a window on " + DisplayOfDriver(),
+                true_colour ? SDL_GetError() : "its screen is not a true-colour screen");
+}
+
+}  // namespace untersetzung

@@ -1,0 +1,19 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace untersetzung {
+
+// The window program's one line on standard error when it gets no window,
+// naming the display and why, as far as SDL or the X server tell:
+// "untersetzung: cannot open the display ':70': Connection refused".
+
+// SDL found no video driver it could start; `had_driver` is false when none
+// that shows a window on a desktop was there to try.
+void ReportNoDisplay(bool had_driver);
+
+// SDL opened the display, but the window, its renderer or its texture could
+// not be made; `window` is the window if it was.
+void ReportNoWindow(SDL_Window* window);
+
+}  // namespace untersetzung
