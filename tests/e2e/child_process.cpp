@@ -49,6 +49,15 @@ struct Pipe {
 // Runs in the forked child: only calls that are safe between fork and exec.
 [[noreturn]] void BecomeChild(char* const* argv, const ChildProcess::Options& options, pid_t parent, int error_fd) {
   if (prctl(PR_SET_PDEATHSIG, options.death_signal) != 0 || getppid() != parent) _exit(127);
+  // The program starts with every signal's default action and none blocked,
+  // as from a terminal, whatever the tests were started with (a shell
+  // ignores SIGINT in its background jobs).
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) sigaction(signal_number, &default_action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (options.stdout_fd >= 0) dup2(options.stdout_fd, STDOUT_FILENO);
   if (options.stderr_fd >= 0) dup2(options.stderr_fd, STDERR_FILENO);
   if (options.pass_fd == 3) fcntl(3, F_SETFD, 0);

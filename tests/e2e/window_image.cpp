@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include "gfx/framebuffer.h"
@@ -116,33 +118,60 @@ RgbImage ParseXwd(std::string_view dump) {
   return image;
 }
 
+namespace {
+
+// How a window of the given size shows the screen: scaled by the largest
+// whole factor that fits, centred, black around.
+struct Layout {
+  int scale, left, top;
+  Layout(int width, int height)
+      : scale(std::min(width / kScreenWidth, height / kScreenHeight)),
+        left((width - kScreenWidth * scale) / 2),
+        top((height - kScreenHeight * scale) / 2) {}
+  // The screen pixel that window pixel (x, y) shows; none on the border.
+  std::optional<std::pair<int, int>> ScreenPixelAt(int x, int y) const {
+    if (scale < 1 || x < left || y < top) return std::nullopt;
+    const int sx = (x - left) / scale, sy = (y - top) / scale;
+    if (sx >= kScreenWidth || sy >= kScreenHeight) return std::nullopt;
+    return std::pair{sx, sy};
+  }
+  Rgb8 Expected(const IndexedImage& screen, int x, int y) const {
+    const auto at = ScreenPixelAt(x, y);
+    if (!at) return {0, 0, 0};
+    return screen.palette.at(screen.pixels[static_cast<std::size_t>(at->second * kScreenWidth + at->first)]);
+  }
+};
+
+}  // namespace
+
+Rgb8 ExpectedWindowPixel(const IndexedImage& screen, int width, int height, int x, int y) {
+  return Layout(width, height).Expected(screen, x, y);
+}
+
 std::string DifferenceFromScreen(const RgbImage& shown, const IndexedImage& screen) {
   if (screen.width != kScreenWidth || screen.height != kScreenHeight) return "the expected picture is not 640 x 480";
-  const int scale = std::min(shown.width / kScreenWidth, shown.height / kScreenHeight);
+  const Layout layout(shown.width, shown.height);
   const std::string size = std::to_string(shown.width) + " x " + std::to_string(shown.height);
-  if (scale < 1) return "the window (" + size + ") is smaller than the screen";
-  const int left = (shown.width - kScreenWidth * scale) / 2, top = (shown.height - kScreenHeight * scale) / 2;
-  const Rgb8 black{0, 0, 0};
+  if (layout.scale < 1) return "the window (" + size + ") is smaller than the screen";
   long differing = 0;
   std::string first;
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
-      const int sx = (x - left) / scale, sy = (y - top) / scale;
-      const bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
-      const Rgb8 want = inside ? screen.palette.at(screen.pixels[static_cast<std::size_t>(sy * kScreenWidth + sx)])
-                               : black;
+      const Rgb8 want = layout.Expected(screen, x, y);
       const Rgb8& got = shown.pixels[static_cast<std::size_t>(y * shown.width + x)];
       if (got == want) continue;
       if (differing++ == 0) {
+        const auto at = layout.ScreenPixelAt(x, y);
         first = "window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")" +
-                (inside ? " = screen pixel (" + std::to_string(sx) + ", " + std::to_string(sy) + ")" : " (border)") +
+                (at ? " = screen pixel (" + std::to_string(at->first) + ", " + std::to_string(at->second) + ")"
+                    : " (border)") +
                 " shows " + Describe(got) + " instead of " + Describe(want);
       }
     }
   }
   if (differing == 0) return "";
-  return std::to_string(differing) + " pixels differ in the " + size + " window at scale " + std::to_string(scale) +
-         "; first: " + first;
+  return std::to_string(differing) + " pixels differ in the " + size + " window at scale " +
+         std::to_string(layout.scale) + "; first: " + first;
 }
 
 void WritePpm(const std::filesystem::path& path, const RgbImage& image) {

@@ -18,6 +18,11 @@ struct RgbImage {
 // Throws std::runtime_error for anything else.
 RgbImage ParseXwd(std::string_view dump);
 
+// The colour pixel (x, y) of a window of the given size must show for
+// `screen` (a 640 x 480 PNG as the program writes it): the screen scaled by
+// the largest whole factor that fits, centred, with black around.
+Rgb8 ExpectedWindowPixel(const IndexedImage& screen, int width, int height, int x, int y);
+
 // Empty when `shown` is `screen` (a 640 x 480 PNG as the program writes it)
 // scaled by the largest whole factor that fits, centred, with black around;
 // otherwise how they differ.

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "e2e/child_process.h"
+#include "e2e/silent_x_server.h"
 #include "e2e/window_image.h"
 #include "e2e/x_server.h"
 
@@ -44,6 +45,23 @@ std::chrono::duration<double> CpuTimeOf(pid_t pid) {
   return std::chrono::duration<double>(static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
+// Walks the table, chooses, opens the tire screen, edits both diameters,
+// leaves it and chooses anew, as a key script.
+const std::vector<std::string> kSession = {
+    "Down", "Down", "Right", "Up", "Enter",        // walk the table and choose
+    "Left", "Enter",                               // "Anpassung Reifendurchmesser"
+    "Enter", "6", "9", "Backspace", "5", "Enter",  // old diameter 65
+    "Down", "Enter", "9", "0", "Enter",            // new diameter 90
+    "Down", "Down", "Down", "Down", "Enter",        // " Exit"
+    "Down", "Enter",                               // the table again, choose anew
+};
+
+struct EndingSignal {
+  int number;
+  const char* name;
+};
+const EndingSignal kEndingSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+
 // The X key for a token of the headless runner's key script.
 std::string KeysymOf(const std::string& token) {
   static const std::map<std::string, std::string> named = {
@@ -59,19 +77,25 @@ class WindowProgram : public ::testing::Test {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
   }
-  static void TearDownTestSuite() { server_.reset(); }
+  static void TearDownTestSuite() { servers_.clear(); }
+
+  // The scale at which the program shows its screen: the server's screen
+  // leaves room for that and not for more.
+  virtual int Scale() const { return 2; }
 
   void SetUp() override {
-    if (!server_) {
+    dir_ = ScratchBase() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir_);
+    std::unique_ptr<XServer>& server = servers_[Scale()];
+    if (!server) {
       try {
-        server_ = std::make_unique<XServer>(XServer::Options{});
+        server = std::make_unique<XServer>(XServer::Options{320 + 640 * Scale(), 240 + 480 * Scale()});
       } catch (const std::exception& e) {
         FAIL() << e.what();
       }
-      setenv("DISPLAY", server_->DisplayName().c_str(), 1);
     }
-    dir_ = ScratchBase() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
+    server_ = server.get();
+    setenv("DISPLAY", server_->DisplayName().c_str(), 1);
   }
 
   void TearDown() override {
@@ -87,17 +111,25 @@ class WindowProgram : public ::testing::Test {
     return std::filesystem::temp_directory_path() / ("untersetzung-e2e-" + std::to_string(getpid()));
   }
 
-  // Starts the window program and waits until its window, which gets the
-  // focus as a window manager would give it, shows the start screen.
-  void Start() {
+  // Starts the window program, through `wrapper` (a program that runs the
+  // rest of its arguments in its own process) if given.
+  void Launch(std::vector<std::string> wrapper = {}) {
     const std::string output = (dir_ / "window-output.txt").string();
     const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0) << output;
     ChildProcess::Options options;
     options.stdout_fd = fd;
     options.stderr_fd = fd;
-    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{UNT_WINDOW_BINARY}, options);
+    wrapper.push_back(UNT_WINDOW_BINARY);
+    program_.reset();
+    program_ = std::make_unique<ChildProcess>(wrapper, options);
     close(fd);
+  }
+
+  // Starts the window program and waits until its window, which gets the
+  // focus as a window manager would give it, shows the start screen.
+  void Start(std::vector<std::string> wrapper = {}) {
+    ASSERT_NO_FATAL_FAILURE(Launch(std::move(wrapper)));
     // SDL may replace its first window by one that suits the renderer it
     // picks; the program's window is the one that shows the start screen.
     const IndexedImage start_screen = HeadlessScreen("");
@@ -217,14 +249,39 @@ class WindowProgram : public ::testing::Test {
     return (cpu_after - cpu_before) / elapsed;
   }
 
-  static std::unique_ptr<XServer> server_;
+  // Typed all at once with no pause between the keys, faster than pictures are shown.
+  void TypeAtOnce(const std::vector<std::string>& tokens) {
+    std::vector<std::string> args = {"key", "--delay", "0"};
+    for (const std::string& token : tokens) {
+      args.push_back(KeysymOf(token));
+      keys_ += (keys_.empty() ? "" : " ") + token;
+    }
+    ASSERT_NO_FATAL_FAILURE(Xdotool(args));
+  }
+
+  void ExpectEndsKilledBy(const EndingSignal& signal) {
+    kill(program_->Pid(), signal.number);
+    const auto end = program_->WaitFor(1s);
+    ASSERT_TRUE(end) << "still running one second after " << signal.name << "; the program wrote:\n"
+                     << ProgramOutput();
+    EXPECT_FALSE(end->exited) << end->Describe();
+    EXPECT_EQ(end->code, signal.number) << end->Describe();
+  }
+
+  static std::map<int, std::unique_ptr<XServer>> servers_;  // by scale
+  XServer* server_ = nullptr;
   std::filesystem::path dir_;
   std::unique_ptr<ChildProcess> program_;
   XWindowId window_ = 0;
   std::string keys_;  // typed so far, as a key script
 };
 
-std::unique_ptr<XServer> WindowProgram::server_;
+std::map<int, std::unique_ptr<XServer>> WindowProgram::servers_;
+
+class WindowProgramAtScale : public WindowProgram, public ::testing::WithParamInterface<int> {
+ protected:
+  int Scale() const override { return GetParam(); }
+};
 
 TEST_F(WindowProgram, OpensAtTwiceTheSizeCentredAndKeepsTheScaleWholeWhenResized) {
   ASSERT_NO_FATAL_FAILURE(Start());
@@ -249,23 +306,29 @@ TEST_F(WindowProgram, OpensAtTwiceTheSizeCentredAndKeepsTheScaleWholeWhenResized
   }
 }
 
-// Walks the table, chooses, opens the tire screen, edits both diameters and
-// leaves it; the window must show exactly the headless runner's screen after
-// every key.
-TEST_F(WindowProgram, ShowsWhatTheHeadlessRunnerDrawsAfterEveryKey) {
+// The window must show exactly the headless runner's screen after every key
+// of a session, at each scale: a key redraws only what it changes.
+TEST_P(WindowProgramAtScale, ShowsWhatTheHeadlessRunnerDrawsAfterEveryKey) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const char* session[] = {
-      "Down", "Down", "Right", "Up", "Enter",              // walk the table and choose
-      "Left", "Enter",                                     // "Anpassung Reifendurchmesser"
-      "Enter", "6", "9", "Backspace", "5", "Enter",        // old diameter 65
-      "Down", "Enter", "9", "0", "Enter",                  // new diameter 90
-      "Down", "Down", "Down", "Down", "Enter",              // " Exit"
-      "Down", "Enter",                                     // the table again, choose anew
-  };
-  for (const char* key : session) {
+  EXPECT_EQ(server_->Facts(window_).width, 640 * Scale());
+  for (const std::string& key : kSession) {
     ASSERT_NO_FATAL_FAILURE(Press(key));
     ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowProgramAtScale, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& scale) { return "x" + std::to_string(scale.param); });
+
+// Keys that come faster than pictures are shown are all taken, in order,
+// before the next picture: the last one is the headless runner's.
+TEST_F(WindowProgram, TakesABurstOf200KeysWhole) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  std::vector<std::string> burst;
+  while (burst.size() < 200) burst.insert(burst.end(), kSession.begin(), kSession.end());
+  burst.resize(200);
+  ASSERT_NO_FATAL_FAILURE(TypeAtOnce(burst));
+  ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
 }
 
 // At scale 2: clicks on cells, menu items and a number field, and the wheel,
@@ -370,6 +433,84 @@ TEST_F(WindowProgram, AHeldKeyRepeatsLikeTyping) {
   ASSERT_NE(presses, 0u) << "the window does not show the table after any number of Downs";
   EXPECT_GE(presses, 3u);
   std::cout << "a Down held for 800 ms moved the highlight " << presses << " rows\n";
+}
+
+// An X server that takes the connection and never answers keeps the program
+// waiting while it opens the display; an ending signal must end it all the
+// same, as killed by that signal, so that whoever sent it can tell.
+TEST_F(WindowProgram, AnEndingSignalEndsItWhileTheDisplayIsBeingOpened) {
+  for (const EndingSignal& signal : kEndingSignals) {
+    SCOPED_TRACE(signal.name);
+    SilentXServer silent;
+    ASSERT_NO_FATAL_FAILURE(Launch({"env", "DISPLAY=" + silent.DisplayName()}));
+    ASSERT_TRUE(silent.WaitForClient(kWindowTimeout)) << "the program did not connect";
+    ASSERT_NO_FATAL_FAILURE(ExpectEndsKilledBy(signal));
+  }
+}
+
+TEST_F(WindowProgram, AnEndingSignalEndsARunningWindowAsKilledByIt) {
+  for (const EndingSignal& signal : kEndingSignals) {
+    SCOPED_TRACE(signal.name);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Press("Down"));
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+    ASSERT_NO_FATAL_FAILURE(ExpectEndsKilledBy(signal));
+    keys_.clear();
+  }
+}
+
+// Without OpenGL no driver maps hundreds of megabytes as the window opens, so
+// the program starts under a limit on its address space.
+TEST_F(WindowProgram, StartsUnderAMemoryLimit) {
+  for (long kib : {300'000L, 1'000'000L, 2'000'000L}) {
+    SCOPED_TRACE("ulimit -v " + std::to_string(kib));
+    ASSERT_NO_FATAL_FAILURE(Start({"prlimit", "--as=" + std::to_string(kib * 1024)}));
+  }
+}
+
+// Without a display the program says which display it could not open and why,
+// in one line on standard error besides the start-up failure it writes as ever.
+TEST_F(WindowProgram, SaysWhichDisplayItCannotOpenAndWhy) {
+  // A number without a server: the silent server's, once it is gone.
+  const std::string no_server = SilentXServer().DisplayName();
+  XServer eight_bits(XServer::Options{.width = 800, .height = 600, .depth = 8});
+  struct Case {
+    const char* what;
+    std::vector<std::string> command;
+    std::string line;     // the line on standard error, without its newline,
+    bool reason_follows;  // or how it starts when the system's words for the reason follow
+  };
+  const Case cases[] = {
+      {"no display named",
+       {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", UNT_WINDOW_BINARY},
+       "untersetzung: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set",
+       false},
+      {"no server at the display",
+       {"env", "DISPLAY=" + no_server, UNT_WINDOW_BINARY},
+       "untersetzung: cannot open the display '" + no_server + "': ",
+       true},
+      {"a screen of 256 colours",
+       {"env", "DISPLAY=" + eight_bits.DisplayName(), UNT_WINDOW_BINARY},
+       "untersetzung: cannot open a window on the display '" + eight_bits.DisplayName() +
+           "': its screen is not a true-colour screen",
+       false},
+  };
+  // What the program writes when graphics mode is unavailable, as the headless runner writes it.
+  const ToolOutput failing_start = RunTool({UNT_HEADLESS_BINARY, "--fail", "graphics"}, kToolTimeout);
+  ASSERT_FALSE(failing_start.out.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolOutput run = RunTool(c.command, kToolTimeout);
+    EXPECT_TRUE(run.end.ExitedWith(1)) << run.end.Describe();
+    EXPECT_EQ(run.out, failing_start.out);
+    if (c.reason_follows) {
+      EXPECT_TRUE(run.err.starts_with(c.line) && run.err.size() > c.line.size() + 1) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
+    } else {
+      EXPECT_EQ(run.err, c.line + "\n");
+    }
+  }
 }
 
 }  // namespace

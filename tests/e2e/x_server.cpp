@@ -67,7 +67,8 @@ XServer::XServer(const Options& options) {
   try {
     xvfb_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                 std::to_string(options.width) + "x" + std::to_string(options.height) + "x24",
+                                 std::to_string(options.width) + "x" + std::to_string(options.height) + "x" +
+                                     std::to_string(options.depth),
                                  "-nolisten", "tcp", "-noreset", "-ardelay", std::to_string(options.repeat_delay_ms),
                                  "-arinterval", std::to_string(options.repeat_interval_ms)},
         child);

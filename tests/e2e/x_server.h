@@ -32,6 +32,7 @@ class XServer {
  public:
   struct Options {
     int width = 1600, height = 1200;
+    int depth = 24;  // bits per pixel: 24 for true colour, 8 for 256 colours from a colour map
     int repeat_delay_ms = 300, repeat_interval_ms = 50;  // the keyboard's autorepeat
   };
   // Throws std::runtime_error when the server cannot be started or reached.
