@@ -23,7 +23,6 @@
 #include "e2e/child_process.h"
 #include "e2e/window_image.h"
 #include "e2e/x_server.h"
-#include "platform/png_file.h"
 #include "window/baseline_colour.h"
 #include "window/process_stats.h"
 #include "window/screen_watch.h"
@@ -78,17 +77,6 @@ double Median(std::vector<double> values) {
   return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The colour window pixel (x, y) must show: `screen` scaled by the largest
-// whole factor that fits the window, centred, black around.
-Rgb8 ScreenPixelAt(const IndexedImage& screen, int width, int height, int x, int y) {
-  const int scale = std::max(1, std::min(width / screen.width, height / screen.height));
-  const int left = (width - screen.width * scale) / 2, top = (height - screen.height * scale) / 2;
-  if (x < left || y < top) return {0, 0, 0};
-  const int sx = (x - left) / scale, sy = (y - top) / scale;
-  if (sx >= screen.width || sy >= screen.height) return {0, 0, 0};
-  return screen.palette.at(screen.pixels[static_cast<std::size_t>(sy * screen.width + sx)]);
-}
-
 // A quick look at a few rows of the window, to tell as soon as a picture
 // arrives whether it is the one awaited.
 bool RowsShow(ScreenWatch& watch, const IndexedImage& screen) {
@@ -98,7 +86,9 @@ bool RowsShow(ScreenWatch& watch, const IndexedImage& screen) {
     const int y = (2 * i + 1) * size.height / (2 * kRows);
     const RgbImage row = watch.Grab(y, 1);
     for (int x = 0; x < row.width; ++x) {
-      if (row.pixels[static_cast<std::size_t>(x)] != ScreenPixelAt(screen, row.width, size.height, x, y)) return false;
+      if (row.pixels[static_cast<std::size_t>(x)] != testing::ExpectedWindowPixel(screen, row.width, size.height, x, y)) {
+        return false;
+      }
     }
   }
   return true;
