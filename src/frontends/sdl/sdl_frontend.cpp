@@ -58,10 +58,10 @@ bool SdlFrontend::OpenDisplay() {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   // The processor draws into the window's own pixels. SDL would otherwise pick
   // OpenGL, which without a graphics processor is emulated in dozens of
-  // threads and about 100 MB (Mesa's llvmpipe), starts four times slower and
-  // can crash under a memory limit. Both hints at the default priority, so
-  // that SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the
-  // environment still choose otherwise.
+  // threads and about 100 MB (Mesa's llvmpipe), starts two to four times
+  // slower and can crash under a memory limit. Both hints at the default
+  // priority, so that SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in
+  // the environment still choose otherwise.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGINT, SIGTERM and SIGHUP keep their default action, so that they end
