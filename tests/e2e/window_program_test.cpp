@@ -84,7 +84,10 @@ class WindowProgram : public ::testing::Test {
   virtual int Scale() const { return 2; }
 
   void SetUp() override {
-    dir_ = ScratchBase() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised test's name ("...Key/x3") names one folder, not two.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = ScratchBase() / name;
     std::filesystem::create_directories(dir_);
     std::unique_ptr<XServer>& server = servers_[Scale()];
     if (!server) {
