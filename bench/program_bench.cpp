@@ -82,7 +82,7 @@ void BM_ClearScreen(benchmark::State& state) {
   for (auto _ : state) {
     open.graphics.SetFillStyle(kSolidFill, 0);
     open.graphics.Bar(0, 0, open.graphics.GetMaxX(), open.graphics.GetMaxY());
-    benchmark::DoNotOptimize(open.graphics.Screen().pixels.data());
+    benchmark::DoNotOptimize(open.screen->pixels.data());
   }
 }
 BENCHMARK(BM_ClearScreen)->Unit(benchmark::kMicrosecond);
@@ -116,7 +116,7 @@ void BM_PaintOneCell(benchmark::State& state) {
     open.graphics.Bar(34, 167, 76, 181);
     open.graphics.SetColor(0);
     open.graphics.OutTextXY(35, 170, "10.39");
-    benchmark::DoNotOptimize(open.graphics.Screen().pixels.data());
+    benchmark::DoNotOptimize(open.screen->pixels.data());
   }
 }
 BENCHMARK(BM_PaintOneCell);

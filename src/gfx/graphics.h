@@ -54,9 +54,6 @@ class Graphics {
   int Colour() const { return colour_; }
   int FillColour() const { return fill_colour_; }
 
-  const Framebuffer& Screen() const { return screen_; }
-  const Palette& Dac() const { return palette_; }
-
  private:
   void RequireGraphicsMode() const;
   int Magnification() const { return text_size_ > 0 ? text_size_ : 1; }  // size 0 draws like size 1

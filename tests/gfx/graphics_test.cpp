@@ -152,12 +152,12 @@ TEST_F(DrawingTest, TextSizeZeroAndOneAreTheSameEightByEightCells) {
   EXPECT_EQ(g().TextWidth("Riemenrad    "), 104);
   EXPECT_EQ(g().TextHeight(""), 8);
   g().OutTextXY(0, 0, "7");
-  Framebuffer size0 = g().Screen();
+  Framebuffer size0 = Screen();
   g().SetFillStyle(kSolidFill, 0);
   g().Bar(0, 0, 639, 479);
   g().SetTextStyle(kDefaultFont, 0, 1);
   g().OutTextXY(0, 0, "7");
-  EXPECT_EQ(size0.pixels, g().Screen().pixels);
+  EXPECT_EQ(size0.pixels, Screen().pixels);
 }
 
 TEST(Palette, StartUpLoadsGiveTheProgramsGreys) {

@@ -35,7 +35,7 @@ TEST_F(OffScreenDrawingTest, ShapesWhollyBesideTheScreenDrawNothing) {
     g().SetFillStyle(kSolidFill, 6);
     g().SetColor(6);
     c.draw(g());
-    const auto& pixels = g().Screen().pixels;
+    const auto& pixels = Screen().pixels;
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), ColourIndex{6}), 0) << c.what;
   }
 }
@@ -57,7 +57,7 @@ TEST_F(OffScreenDrawingTest, BarsOverAnEdgeKeepTheirVisiblePart) {
     g().Bar(0, 0, 639, 479);
     g().SetFillStyle(kSolidFill, 6);
     g().Bar(c.x1, c.y1, c.x2, c.y2);
-    const auto& pixels = g().Screen().pixels;
+    const auto& pixels = Screen().pixels;
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), ColourIndex{6}), c.pixels)
         << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }

@@ -68,7 +68,7 @@ TEST_F(DrawMenuTest, ItemShadowShowsAsAStripRightAndBelowTheBox) {
   DrawMenu(g(), 0, 0, grid, style);
 
   EXPECT_EQ(Calls(), (Lines{"Bar 399 50 509 64 9", "Bar 397 47 507 61 5", "OutTextXY 400 50 6 0 0 \"Riemenrad    \""}));
-  const Framebuffer& screen = g().Screen();
+  const Framebuffer& screen = Screen();
   EXPECT_EQ(screen.At(397, 47), 5);
   EXPECT_EQ(screen.At(399, 50), 5);  // the shadow's corner lies under the box
   EXPECT_EQ(screen.At(508, 50), 9);
@@ -90,7 +90,7 @@ TEST_F(DrawMenuTest, EmptyCaptionGivesABoxOfTwiceTheMarginsAroundThePosition) {
     int count = 0, left = 640, top = 480, right = -1, bottom = -1;
     for (int y = 0; y < kScreenHeight; ++y) {
       for (int x = 0; x < kScreenWidth; ++x) {
-        if (g().Screen().At(x, y) != style.ItemFill) continue;
+        if (Screen().At(x, y) != style.ItemFill) continue;
         ++count;
         left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
       }

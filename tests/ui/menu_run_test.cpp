@@ -172,7 +172,7 @@ TEST_F(RunMenuTest, OldCellShowsAsCurrentWhenReachedAndAsOldWhenLeft) {
   SetOldCell(1, 2);
   Start({0, 80, 13, 0, 80, 13});
   DrawMenu(g(), 1, 1, grid, style);
-  const Framebuffer& screen = g().Screen();
+  const Framebuffer& screen = Screen();
 
   Run(1, 1);
   ASSERT_EQ(Row, 2);
