@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "numbers/real.h"
-#include "numbers/text.h"
+#include "text/short_text.h"
 #include "input/key.h"
 
 namespace untersetzung {

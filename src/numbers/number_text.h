@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "numbers/real.h"
-#include "numbers/text.h"
+#include "text/short_text.h"
 
 namespace untersetzung {
 

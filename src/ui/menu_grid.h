@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "numbers/text.h"
+#include "text/short_text.h"
 
 namespace untersetzung {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "numbers/text.h"
+#include "text/short_text.h"
 #include "gfx/graphics.h"
 #include "input/console.h"
 

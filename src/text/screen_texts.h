@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace untersetzung {
+
+// Every text the screens draw, by id, with its German original in code page
+// 437 ("\x84" is "ä"), blanks kept exactly: several captions are padded so
+// that their item boxes come out equally wide. The id's name is the key that
+// translations use.
+#define UNT_SCREEN_TEXTS(X)                                           \
+  X(MainTitle, "Untersetzungstabelle")                                \
+  X(Author, "von Kalvenstruup")                                       \
+  X(TwoSpeedItem, "2-G\x84nge           ")                            \
+  X(ToothDifferenceItem, "2-G\x84nge Z\x84hnediff.")                  \
+  X(TireAdjustItem, "Anpassung Reifendurchmesser")                    \
+  X(BeltPulleyItem, "Riemenrad    ")                                  \
+  X(DiffPulleyItem, "Diffriemenrad")                                  \
+  X(ExitChoiceItem, "Auswahl oder [ESC] EXIT")                        \
+  X(Yes, "ja")                                                        \
+  X(No, "nein")                                                       \
+  X(TeethUnit, " Z\x84hne")                                           \
+  X(LegendNewSecondGear, "= Neuer zweiter Gang")                      \
+  X(LegendOldSecondGear, "= Alter zweiter Gang")                      \
+  X(LegendFirstGear, "= Erster Gang")                                 \
+  X(LegendNewRatio, "= Neue Untersetzung")                            \
+  X(LegendOldRatio, "= Alte Untersetzung")                            \
+  X(TireTitle, "Untersetzungsanpassung")                              \
+  X(OldTireItem, "Alter Reifendurchmesser")                           \
+  X(NewTireItem, "Neuer Reifendurchmesser")                           \
+  X(OldRatioItem, "Alte Untersetzung      ")                          \
+  X(RolloutItem, "mm pro Motorumdrehung  ")                           \
+  X(AdjustedRatioItem, "Angepasste Untersetzung")                     \
+  X(TireExitItem, " Exit                  ")                          \
+  X(MillimetreUnit, " mm")                                            \
+  X(RangeWarning, "Achtung bitte nur Zahlen von 0 bis 255 eingeben")
+
+enum class TextId : std::uint8_t {
+#define UNT_TEXT_ID(name, german) name,
+  UNT_SCREEN_TEXTS(UNT_TEXT_ID)
+#undef UNT_TEXT_ID
+};
+
+#define UNT_TEXT_COUNT(name, german) +1
+inline constexpr std::size_t kTextCount = 0 UNT_SCREEN_TEXTS(UNT_TEXT_COUNT);
+#undef UNT_TEXT_COUNT
+
+using TextTable = std::array<std::string_view, kTextCount>;  // code page 437, in the order of TextId
+
+inline constexpr TextTable kTextNames = {
+#define UNT_TEXT_NAME(name, german) #name,
+    UNT_SCREEN_TEXTS(UNT_TEXT_NAME)
+#undef UNT_TEXT_NAME
+};
+
+inline constexpr TextTable kGermanTexts = {
+#define UNT_TEXT_GERMAN(name, german) german,
+    UNT_SCREEN_TEXTS(UNT_TEXT_GERMAN)
+#undef UNT_TEXT_GERMAN
+};
+
+// The texts of one language, looked up by id.
+class TextSet {
+ public:
+  constexpr explicit TextSet(const TextTable& texts) : texts_(&texts) {}
+  constexpr std::string_view operator[](TextId id) const { return (*texts_)[static_cast<std::size_t>(id)]; }
+
+ private:
+  const TextTable* texts_;
+};
+
+inline constexpr TextSet kGerman{kGermanTexts};
+
+}  // namespace untersetzung
