@@ -2,149 +2,139 @@
 
 #include <span>
 
-#include "app/drive_train.h"
 #include "app/gear_table.h"
+#include "app/main_screen_layout.h"
 #include "app/menu_items.h"
 #include "app/screen_title.h"
 #include "app/tire_adjust_screen.h"
-#include "numbers/number_text.h"
 #include "input/key.h"
-#include "ui/menu.h"
-#include "ui/number_entry.h"
+#include "numbers/number_text.h"
+#include "ui/menu_draw.h"
+#include "ui/menu_run.h"
+#include "ui/read_byte_value.h"
 
 namespace untersetzung {
 namespace {
 
-constexpr MenuEntry kSettingsItems[] = {
-    {1, 1, 50, 50, "2-G\x84nge           "}, {1, 2, 50, 75, "2-G\x84nge Z\x84hnediff."},
-    {1, 3, 50, 100, "Anpassung Reifendurchmesser"}, {2, 1, 400, 50, "Riemenrad    "},
-    {2, 2, 400, 75, "Diffriemenrad"}, {2, 3, 400, 100, "Auswahl oder [ESC] EXIT"},
-};
-
-struct Cell {
-  std::uint8_t column, row;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-constexpr Cell kTwoSpeedItem{1, 1}, kToothDifferenceItem{1, 2}, kTireItem{1, 3};
-constexpr Cell kBeltPulleyItem{2, 1}, kDiffPulleyItem{2, 2}, kExitItem{2, 3};
-
-struct LegendEntry {
-  int box_x;
-  int colour;
-  int text_x;
-  std::string_view text;
-};
-constexpr LegendEntry kTwoSpeedLegend[] = {
-    {40, kGrey, 65, "= Neuer zweiter Gang"}, {250, kLightBlue, 275, "= Alter zweiter Gang"}, {460, kDimGrey, 485, "= Erster Gang"}};
-constexpr LegendEntry kOneSpeedLegend[] = {{140, kGrey, 165, "= Neue Untersetzung"}, {350, kDimGrey, 375, "= Alte Untersetzung"}};
+using Layout = MainScreenLayout;
 
 class MainScreen {
  public:
-  MainScreen(Graphics& graphics, Console& console, ProgramState& state)
-      : g_(graphics), console_(console), state_(state) {}
+  MainScreen(const ScreenContext& screen, ProgramState& state) : screen_(screen), g_(screen.ui.graphics), state_(state) {
+    for (const SettingsItem& item : Layout::kItems) WriteMenuItem(settings_grid_, item.cell, item.caption, screen.texts);
+  }
 
   void Run() {
     do {
       DrawPass();
-      BuildGearTable(g_, state_, settings_, grid_);
+      BuildGearTable(g_, state_.Settings, table_grid_);
       stay_on_screen_ = true;
-      RunGearTable(g_, console_, state_, settings_, grid_, table_column_, table_row_);
+      table_cell_ = RunGearTable(screen_.ui, state_, table_grid_, table_cell_);
       SettingsLoop();
     } while (stay_on_screen_);
   }
 
  private:
+  const DriveTrain& settings() const { return state_.Settings; }
+
   void DrawPass() {
     g_.SetFillStyle(kSolidFill, kBlack);
     g_.Bar(0, 0, g_.GetMaxX(), g_.GetMaxY());
     DrawTwoSpeedValue();
-    for (const LegendEntry& e : settings_.TwoSpeed ? std::span<const LegendEntry>(kTwoSpeedLegend)
-                                                          : std::span<const LegendEntry>(kOneSpeedLegend)) {
+    for (const Layout::LegendEntry& e : settings().TwoSpeed ? std::span<const Layout::LegendEntry>(Layout::kTwoSpeedLegend)
+                                                             : std::span<const Layout::LegendEntry>(Layout::kOneSpeedLegend)) {
       g_.SetFillStyle(kSolidFill, e.colour);
-      g_.Bar(e.box_x, 120, e.box_x + 20, 130);
+      g_.Bar(e.box_x, Layout::kLegendBoxTop, e.box_x + Layout::kLegendBoxWidth, Layout::kLegendBoxTop + Layout::kLegendBoxSize);
       g_.SetColor(kWhite);
-      g_.OutTextXY(e.text_x, 122, e.text);
+      g_.OutTextXY(e.text_x, Layout::kLegendTextY, screen_.texts[e.text]);
     }
-    DrawTeeth(210, 75, settings_.ToothDifference);
+    DrawTeeth(SettingsAction::ReadToothDifference, settings().ToothDifference);
 
-    DrawScreenTitle(g_, 155, 12, "Untersetzungstabelle");
+    DrawScreenTitle(screen_, Layout::kTitle);
     g_.SetColor(kWhite);
-    g_.OutTextXY(400, 25, "von Kalvenstruup");
+    g_.OutTextXY(Layout::kCredit.at.x, Layout::kCredit.at.y, screen_.texts[Layout::kCredit.text]);
 
     // The settings show without a current item while the table is in use.
-    WriteSettingsItems();
-    MenuItem& hidden = grid_.Item(1, 0);
-    hidden.X = 1;
-    hidden.Y = 1;
-    hidden.Caption.Clear();
-    DrawMenu(g_, 0, 0, grid_, settings_style_);
+    DrawMenu(g_, 0, 0, settings_grid_, kSettingsStyle);
 
-    DrawTeeth(530, 50, settings_.BeltPulleyTeeth);
-    DrawTeeth(530, 75, settings_.DiffPulleyTeeth);
+    DrawTeeth(SettingsAction::ReadBeltPulley, settings().BeltPulleyTeeth);
+    DrawTeeth(SettingsAction::ReadDiffPulley, settings().DiffPulleyTeeth);
   }
 
   void DrawTwoSpeedValue() {
+    const EntryField& at = Layout::ItemFor(SettingsAction::ToggleTwoSpeed).value;
     g_.SetFillStyle(kSolidFill, kBlack);
-    g_.Bar(210, 50, 250, 60);
+    g_.Bar(at.x, at.y, at.x + Layout::kTwoSpeedValueWidth, at.y + Layout::kTwoSpeedValueHeight);
     g_.SetColor(kWhite);
-    g_.OutTextXY(210, 50, settings_.TwoSpeed ? "ja" : "nein");
+    g_.OutTextXY(at.x, at.y, screen_.texts[settings().TwoSpeed ? TextId::Yes : TextId::No]);
   }
 
-  void DrawTeeth(int x, int y, std::uint8_t teeth) {
-    state_.ScratchText = WholeNumberText(teeth);
-    state_.ScratchText.Append(" Z\x84hne");
+  void DrawTeeth(SettingsAction item, std::uint8_t teeth) {
+    const EntryField& at = Layout::ItemFor(item).value;
+    Text text = WholeNumberText(teeth);
+    text.Append(screen_.texts[TextId::TeethUnit]);
     g_.SetColor(kWhite);
-    g_.OutTextXY(x, y, state_.ScratchText);
+    g_.OutTextXY(at.x, at.y, text);
   }
 
-  // The table shares the grid and overwrites some of these slots.
-  void WriteSettingsItems() { WriteMenuItems(grid_, kSettingsItems); }
+  std::uint8_t Read(SettingsAction item, std::uint8_t value) {
+    return ReadByteValue(screen_.ui, Layout::ItemFor(item).value, value, screen_.texts[TextId::RangeWarning]);
+  }
 
   void SettingsLoop() {
-    Cell current = kExitItem;
-    WriteSettingsItems();
-    char quick_escape = kNo;
-    DrawMenu(g_, current.column, current.row, grid_, settings_style_);
+    DriveTrain& settings = state_.Settings;
+    const MenuCell exit_item = Layout::ItemFor(SettingsAction::BackOrLeave).cell;
+    MenuCell current = exit_item;  // where the menu starts after every table run
+    // The first run of each loop repaints on Esc before it ends; from the second on, Esc ends it at once.
+    QuickEscape quick_escape = QuickEscape::AfterRepaint;
+    DrawMenu(g_, current.column, current.row, settings_grid_, kSettingsStyle);
     do {
-      RunMenu(g_, console_, state_.LastKey, current.column, current.row, grid_, settings_style_, quick_escape);
+      const MenuDecision decision = RunMenu(screen_.ui, current, settings_grid_, kSettingsStyle, quick_escape);
+      quick_escape = QuickEscape::AtOnce;
+      current = decision.Cell;
       // Enter and Esc both act on the item, except that Esc on the exit item leaves.
-      if (current == kTwoSpeedItem) {
-        settings_.TwoSpeed = !settings_.TwoSpeed;
-        DrawTwoSpeedValue();
+      switch (Layout::ItemAt(current).action) {
+        case SettingsAction::ToggleTwoSpeed:
+          settings.TwoSpeed = !settings.TwoSpeed;
+          DrawTwoSpeedValue();
+          break;
+        case SettingsAction::ReadToothDifference:
+          settings.ToothDifference = Read(SettingsAction::ReadToothDifference, settings.ToothDifference);
+          break;
+        case SettingsAction::ReadBeltPulley:
+          // A belt pulley without teeth would leave every ratio without a
+          // value, so the field opens again until it holds at least one tooth.
+          do {
+            settings.BeltPulleyTeeth = Read(SettingsAction::ReadBeltPulley, settings.BeltPulleyTeeth);
+          } while (settings.BeltPulleyTeeth == 0);
+          break;
+        case SettingsAction::ReadDiffPulley:
+          settings.DiffPulleyTeeth = Read(SettingsAction::ReadDiffPulley, settings.DiffPulleyTeeth);
+          break;
+        case SettingsAction::BackOrLeave:
+          if (decision.LastKey == kKeyEsc) stay_on_screen_ = false;
+          break;
+        case SettingsAction::OpenTireScreen:
+          TireAdjustScreen(screen_, state_);
+          current = exit_item;  // whatever ended it, the next pass begins
+          break;
       }
-      if (current == kToothDifferenceItem) ReadByteValue(g_, console_, state_.LastKey, 210, 75, 1, settings_.ToothDifference, FieldFill::Blanks);
-      if (current == kBeltPulleyItem) ReadBeltPulley();
-      if (current == kDiffPulleyItem) ReadByteValue(g_, console_, state_.LastKey, 530, 75, 2, settings_.DiffPulleyTeeth, FieldFill::Blanks);
-      if (current == kExitItem && state_.LastKey == kKeyEsc) stay_on_screen_ = false;
-      if (current == kTireItem) {
-        TireAdjustScreen(g_, console_, state_);
-        current = kExitItem;
-      }
-    } while (current != kExitItem);
+    } while (current != exit_item);
   }
 
-  // A belt pulley without teeth would leave every ratio without a value, so
-  // the field opens again until it holds at least one tooth.
-  void ReadBeltPulley() {
-    do {
-      ReadByteValue(g_, console_, state_.LastKey, 530, 50, 2, settings_.BeltPulleyTeeth, FieldFill::Blanks);
-    } while (settings_.BeltPulleyTeeth == 0);
-  }
+  static constexpr MenuStyle kSettingsStyle = ScreenMenuStyle(Layout::kColumns, Layout::kRows);
 
+  const ScreenContext& screen_;
   Graphics& g_;
-  Console& console_;
   ProgramState& state_;
-  DriveTrain settings_;
-  MenuGrid grid_;
-  static constexpr MenuStyle settings_style_ = ScreenMenuStyle(2, 3);
-  std::uint8_t table_column_ = 1, table_row_ = 75;
+  MenuGrid settings_grid_;
+  MenuGrid table_grid_;
+  MenuCell table_cell_{1, 75};  // each table run starts on the cell chosen last
   bool stay_on_screen_ = true;
 };
 
 }  // namespace
 
-void GearTableScreen(Graphics& graphics, Console& console, ProgramState& state) {
-  MainScreen(graphics, console, state).Run();
-}
+void GearTableScreen(const ScreenContext& screen, ProgramState& state) { MainScreen(screen, state).Run(); }
 
 }  // namespace untersetzung

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <string_view>
-
+#include "gfx/colours.h"
+#include "app/screen_layout.h"
+#include "text/screen_texts.h"
 #include "ui/menu_grid.h"
 
 namespace untersetzung {
 
-struct MenuEntry {
-  int column, row;
-  std::int16_t x, y;
-  std::string_view caption;
-};
-
-// Writes the entries' positions and captions into the grid.
-template <std::size_t N>
-void WriteMenuItems(MenuGrid& grid, const MenuEntry (&entries)[N]) {
-  for (const MenuEntry& e : entries) {
-    MenuItem& item = grid.Item(e.column, e.row);
-    item.X = e.x;
-    item.Y = e.y;
-    item.Caption = e.caption;
-  }
+// Writes one item of a screen's layout into its grid: its position and, in
+// the screen's language, its caption.
+inline void WriteMenuItem(MenuGrid& grid, MenuCell cell, const PlacedText& caption, const TextSet& texts) {
+  MenuItem& item = grid.Item(cell.column, cell.row);
+  item.X = static_cast<std::int16_t>(caption.at.x);
+  item.Y = static_cast<std::int16_t>(caption.at.y);
+  item.Caption = texts[caption.text];
 }
 
 // The style of the two screens' own menus: grey boxes with a blue shadow, the

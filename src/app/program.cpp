@@ -9,22 +9,23 @@ namespace {
 constexpr int kVga = 9;
 constexpr int kVgaHi = 2;  // 640 x 480, 16 colours
 
-[[noreturn]] void EndRun(int code) { throw ProgramEnd{ProgramEnd::Reason::Exit, code}; }
+constexpr int kStartFailed = 1;  // the exit status when the driver or the font cannot be registered
 
-// Registers the built-in driver and font and opens graphics mode; ends the run
-// with exit code 1 where the driver or the font cannot be registered.
-void StartGraphics(GraphicsMode& mode, Console& console) {
+// Registers the built-in driver and font and opens graphics mode; false where
+// the driver or the font cannot be registered.
+bool StartGraphics(GraphicsMode& mode, Console& console) {
   if (mode.RegisterBGIdriver() < 0) {
     console.WriteLine("Error loading GraphDriver");
-    EndRun(1);
+    return false;
   }
   mode.InitGraph(kVga, kVgaHi, "c:\\tp\\bin");
   // Without graphics mode the run goes on: the first drawing call then reports it.
   if (mode.GraphResult() != 0) console.WriteLine("GraphError  VGA Mode required!");
   if (mode.RegisterBGIfont() < 0) {
     console.WriteLine("Error loading FontDriver");
-    EndRun(1);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -32,28 +33,21 @@ void StartGraphics(GraphicsMode& mode, Console& console) {
 RunOutcome Program::Run() {
   try {
     console_.ClrScr();
-    StartGraphics(mode_, console_);
+    if (!StartGraphics(mode_, console_)) return {false, kStartFailed};
     graphics_.SetRGBPalette(1, 40, 40, 40);
     graphics_.SetRGBPalette(7, 20, 20, 20);
     graphics_.SetRGBPalette(9, 5, 5, 5);
     ProgramState state;
-    GearTableScreen(graphics_, console_, state);
+    GearTableScreen(ScreenContext{{graphics_, console_}, kGerman}, state);
     mode_.CloseGraph();
     return {};
   } catch (const GraphicsNotInitialized&) {
     console_.WriteLine(kGraphicsNotInitializedLine);
     return {false, 1};
   } catch (const ProgramEnd& end) {
-    switch (end.reason) {
-      case ProgramEnd::Reason::KeysExhausted:
-        return {true, 0};
-      case ProgramEnd::Reason::WindowClosed:
-        mode_.CloseGraph();
-        return {};
-      case ProgramEnd::Reason::Exit:
-        break;
-    }
-    return {false, end.code};
+    if (end.reason == ProgramEnd::Reason::KeysExhausted) return {true, 0};
+    mode_.CloseGraph();  // the window was closed
+    return {};
   }
 }
 

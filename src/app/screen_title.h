@@ -1,19 +1,20 @@
 #pragma once
 
-#include <string_view>
-
-#include "gfx/graphics.h"
+#include "app/screen_context.h"
+#include "app/screen_layout.h"
 
 namespace untersetzung {
 
 // A screen's title in the stroked font, white with a light blue copy one pixel
 // to the right and below; afterwards the 8 x 8 font is set again.
-inline void DrawScreenTitle(Graphics& graphics, int x, int y, std::string_view title) {
+inline void DrawScreenTitle(const ScreenContext& screen, const PlacedText& title) {
+  Graphics& graphics = screen.ui.graphics;
+  const std::string_view text = screen.texts[title.text];
   graphics.SetTextStyle(kSmallFont, 0, 7);
   graphics.SetColor(kLightBlue);
-  graphics.OutTextXY(x + 1, y + 1, title);
+  graphics.OutTextXY(title.at.x + 1, title.at.y + 1, text);
   graphics.SetColor(kWhite);
-  graphics.OutTextXY(x, y, title);
+  graphics.OutTextXY(title.at.x, title.at.y, text);
   graphics.SetTextStyle(kDefaultFont, 0, 0);
 }
 

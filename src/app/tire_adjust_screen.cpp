@@ -2,79 +2,117 @@
 
 #include "app/menu_items.h"
 #include "app/screen_title.h"
+#include "app/tire_screen_layout.h"
 #include "numbers/number_text.h"
-#include "ui/menu.h"
-#include "ui/number_entry.h"
+#include "ui/menu_draw.h"
+#include "ui/menu_run.h"
+#include "ui/read_byte_value.h"
 
 namespace untersetzung {
 namespace {
 
-constexpr int kValueX = 400;
-constexpr int kOldDiameterY = 150, kNewDiameterY = 175, kRatioY = 200, kTravelY = 225, kAdjustedY = 250;
-constexpr int kExitRow = 6;
+using Layout = TireScreenLayout;
 
-constexpr MenuEntry kItems[] = {
-    {1, 1, 150, 150, "Alter Reifendurchmesser"}, {1, 2, 150, 175, "Neuer Reifendurchmesser"},
-    {1, 3, 150, 200, "Alte Untersetzung      "}, {1, 4, 150, 225, "mm pro Motorumdrehung  "},
-    {1, 5, 150, 250, "Angepasste Untersetzung"}, {1, 6, 150, 275, " Exit                  "},
+class TireScreen {
+ public:
+  TireScreen(const ScreenContext& screen, ProgramState& state) : screen_(screen), g_(screen.ui.graphics), state_(state) {
+    for (std::size_t i = 0; i < Layout::kRowCount; ++i) {
+      WriteMenuItem(grid_, Layout::CellOf(i), Layout::kRows[i].caption, screen.texts);
+    }
+  }
+
+  void Run() {
+    g_.SetFillStyle(kSolidFill, kBlack);
+    g_.Bar(0, 0, g_.GetMaxX(), g_.GetMaxY());
+    DrawScreenTitle(screen_, Layout::kTitle);
+
+    MenuCell current = Layout::CellOf(0);
+    QuickEscape quick_escape = QuickEscape::AfterRepaint;  // for the first run only, as in the settings menu
+    DrawMenu(g_, current.column, current.row, grid_, kStyle);
+    for (;;) {
+      g_.SetColor(kWhite);
+      for (const TireRow& row : Layout::kRows) DrawValue(row);
+
+      current = RunMenu(screen_.ui, current, grid_, kStyle, quick_escape).Cell;
+      quick_escape = QuickEscape::AtOnce;
+      const TireRow& chosen = Layout::kRows[current.row - 1];
+      switch (chosen.action) {
+        case TireAction::ReadOldDiameter:
+          state_.OldTireDiameter = Read(chosen, state_.OldTireDiameter);
+          break;
+        case TireAction::ReadNewDiameter:
+          state_.NewTireDiameter = Read(chosen, state_.NewTireDiameter);
+          break;
+        case TireAction::None:
+          break;
+        case TireAction::Exit:
+          state_.OldTireDiameter = state_.NewTireDiameter;
+          return;
+      }
+    }
+  }
+
+ private:
+  std::uint8_t Read(const TireRow& row, std::uint8_t value) {
+    return ReadByteValue(screen_.ui, Layout::FieldOf(row), value, screen_.texts[TextId::RangeWarning]);
+  }
+
+  // Clears a value row's area; the row stays empty where its value has no meaning.
+  void ClearValue(const TireRow& row) {
+    const ValueArea area = Layout::AreaOf(row);
+    g_.SetFillStyle(kSolidFill, kBlack);
+    g_.Bar(area.x, area.y, area.x + area.width, area.y + area.height);
+  }
+
+  void DrawDiameter(const TireRow& row, std::uint8_t diameter) {
+    ClearValue(row);
+    Text text = WholeNumberText(diameter);
+    text.Append(screen_.texts[TextId::MillimetreUnit]);
+    g_.OutTextXY(Layout::kValueX, row.caption.at.y, text);
+  }
+
+  void DrawReal(const TireRow& row, Real value) { g_.OutTextXY(Layout::kValueX, row.caption.at.y, TwoDecimalText(value)); }
+
+  void DrawValue(const TireRow& row) {
+    const Real old_diameter = Real::FromInteger(state_.OldTireDiameter);
+    switch (row.value) {
+      case TireValue::OldDiameter:
+        DrawDiameter(row, state_.OldTireDiameter);
+        break;
+      case TireValue::NewDiameter:
+        DrawDiameter(row, state_.NewTireDiameter);
+        break;
+      case TireValue::SelectedRatio:
+        DrawReal(row, state_.SelectedRatio);
+        break;
+      case TireValue::Rollout:
+        ClearValue(row);
+        if (!state_.SelectedRatio.IsZero()) DrawReal(row, (Real::Pi() / state_.SelectedRatio) * old_diameter);
+        break;
+      case TireValue::AdjustedRatio:
+        ClearValue(row);
+        if (state_.OldTireDiameter == 0) {
+          state_.AdjustedRatio = Real();
+        } else {
+          state_.AdjustedRatio = (Real::FromInteger(state_.NewTireDiameter) / old_diameter) * state_.SelectedRatio;
+          DrawReal(row, state_.AdjustedRatio);
+        }
+        break;
+      case TireValue::None:
+        break;
+    }
+  }
+
+  static constexpr MenuStyle kStyle = ScreenMenuStyle(1, Layout::kRowCount);
+
+  const ScreenContext& screen_;
+  Graphics& g_;
+  ProgramState& state_;
+  MenuGrid grid_;
 };
-
-// Clears a value row's area; the row stays empty where its value has no meaning.
-void ClearValue(Graphics& graphics, int y) {
-  graphics.SetFillStyle(kSolidFill, kBlack);
-  graphics.Bar(kValueX, y, 480, y + 25);
-}
-
-void DrawDiameter(Graphics& graphics, ProgramState& state, int y, std::uint8_t diameter) {
-  ClearValue(graphics, y);
-  state.ScratchText = WholeNumberText(diameter);
-  state.ScratchText.Append(" mm");
-  graphics.OutTextXY(kValueX, y, state.ScratchText);
-}
-
-void DrawReal(Graphics& graphics, ProgramState& state, int y, Real value) {
-  state.ScratchText = TwoDecimalText(value);
-  graphics.OutTextXY(kValueX, y, state.ScratchText);
-}
 
 }  // namespace
 
-void TireAdjustScreen(Graphics& graphics, Console& console, ProgramState& state) {
-  graphics.SetFillStyle(kSolidFill, kBlack);
-  graphics.Bar(0, 0, graphics.GetMaxX(), graphics.GetMaxY());
-  DrawScreenTitle(graphics, 186, 72, "Untersetzungsanpassung");
-
-  MenuGrid grid;
-  WriteMenuItems(grid, kItems);
-  const MenuStyle style = ScreenMenuStyle(1, 6);
-  std::uint8_t column = 1, row = 1;
-  char quick_escape = kNo;
-  DrawMenu(graphics, column, row, grid, style);
-
-  for (;;) {
-    graphics.SetColor(kWhite);
-    DrawDiameter(graphics, state, kOldDiameterY, state.OldTireDiameter);
-    DrawDiameter(graphics, state, kNewDiameterY, state.NewTireDiameter);
-    DrawReal(graphics, state, kRatioY, state.SelectedRatio);
-
-    const Real old_diameter = Real::FromInteger(state.OldTireDiameter);
-    ClearValue(graphics, kTravelY);
-    if (!state.SelectedRatio.IsZero()) DrawReal(graphics, state, kTravelY, (Real::Pi() / state.SelectedRatio) * old_diameter);
-
-    ClearValue(graphics, kAdjustedY);
-    if (state.OldTireDiameter == 0) {
-      state.AdjustedRatio = Real();
-    } else {
-      state.AdjustedRatio = (Real::FromInteger(state.NewTireDiameter) / old_diameter) * state.SelectedRatio;
-      DrawReal(graphics, state, kAdjustedY, state.AdjustedRatio);
-    }
-
-    RunMenu(graphics, console, state.LastKey, column, row, grid, style, quick_escape);
-    if (row == 1) ReadByteValue(graphics, console, state.LastKey, kValueX, kOldDiameterY, 2, state.OldTireDiameter, FieldFill::Blanks);
-    if (row == 2) ReadByteValue(graphics, console, state.LastKey, kValueX, kNewDiameterY, 2, state.NewTireDiameter, FieldFill::Blanks);
-    if (row == kExitRow) break;
-  }
-  state.OldTireDiameter = state.NewTireDiameter;
-}
+void TireAdjustScreen(const ScreenContext& screen, ProgramState& state) { TireScreen(screen, state).Run(); }
 
 }  // namespace untersetzung

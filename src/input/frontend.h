@@ -8,16 +8,14 @@
 
 namespace untersetzung {
 
-// How a run ended before the program got to its own end. Thrown through the
+// Input that will never come: the program cannot go on. Thrown through the
 // screens' loops so that everything on the way unwinds normally.
 struct ProgramEnd {
   enum class Reason {
-    Exit,           // the program ended itself with `code`
     KeysExhausted,  // headless: the program asked for a key and the script had none left
     WindowClosed,   // the user closed the window
   };
   Reason reason;
-  int code = 0;
 };
 
 // Where the picture goes, where input comes from and where console lines are

@@ -6,6 +6,9 @@
 namespace untersetzung {
 namespace {
 
+// F1 to F10 have consecutive scan codes.
+constexpr ScanCode FunctionKey(int n) { return static_cast<ScanCode>(CodeOf(ScanCode::F1) + n - 1); }
+
 struct KeyEntry {
   std::string_view name;
   KeyCodes codes;
@@ -15,17 +18,17 @@ struct KeyEntry {
 constexpr std::array<KeyEntry, kKeyCount> kKeys = {{
     {"Enter", KeyCodes::Single(kKeyEnter)},  {"Esc", KeyCodes::Single(kKeyEsc)},
     {"Backspace", KeyCodes::Single(kKeyBackspace)}, {"Tab", KeyCodes::Single(kKeyTab)},
-    {"Space", KeyCodes::Single(kKeySpace)},  {"Up", KeyCodes::Extended(kScanUp)},
-    {"Down", KeyCodes::Extended(kScanDown)}, {"Left", KeyCodes::Extended(kScanLeft)},
-    {"Right", KeyCodes::Extended(kScanRight)}, {"Home", KeyCodes::Extended(kScanHome)},
-    {"End", KeyCodes::Extended(kScanEnd)},   {"PgUp", KeyCodes::Extended(kScanPgUp)},
-    {"PgDn", KeyCodes::Extended(kScanPgDn)}, {"Ins", KeyCodes::Extended(kScanIns)},
-    {"Del", KeyCodes::Extended(kScanDel)},   {"F1", KeyCodes::Extended(kScanF1)},
-    {"F2", KeyCodes::Extended(kScanF1 + 1)}, {"F3", KeyCodes::Extended(kScanF1 + 2)},
-    {"F4", KeyCodes::Extended(kScanF1 + 3)}, {"F5", KeyCodes::Extended(kScanF1 + 4)},
-    {"F6", KeyCodes::Extended(kScanF1 + 5)}, {"F7", KeyCodes::Extended(kScanF1 + 6)},
-    {"F8", KeyCodes::Extended(kScanF1 + 7)}, {"F9", KeyCodes::Extended(kScanF1 + 8)},
-    {"F10", KeyCodes::Extended(kScanF1 + 9)},
+    {"Space", KeyCodes::Single(kKeySpace)},  {"Up", KeyCodes::Extended(ScanCode::Up)},
+    {"Down", KeyCodes::Extended(ScanCode::Down)}, {"Left", KeyCodes::Extended(ScanCode::Left)},
+    {"Right", KeyCodes::Extended(ScanCode::Right)}, {"Home", KeyCodes::Extended(ScanCode::Home)},
+    {"End", KeyCodes::Extended(ScanCode::End)},   {"PgUp", KeyCodes::Extended(ScanCode::PgUp)},
+    {"PgDn", KeyCodes::Extended(ScanCode::PgDn)}, {"Ins", KeyCodes::Extended(ScanCode::Ins)},
+    {"Del", KeyCodes::Extended(ScanCode::Del)},   {"F1", KeyCodes::Extended(FunctionKey(1))},
+    {"F2", KeyCodes::Extended(FunctionKey(2))}, {"F3", KeyCodes::Extended(FunctionKey(3))},
+    {"F4", KeyCodes::Extended(FunctionKey(4))}, {"F5", KeyCodes::Extended(FunctionKey(5))},
+    {"F6", KeyCodes::Extended(FunctionKey(6))}, {"F7", KeyCodes::Extended(FunctionKey(7))},
+    {"F8", KeyCodes::Extended(FunctionKey(8))}, {"F9", KeyCodes::Extended(FunctionKey(9))},
+    {"F10", KeyCodes::Extended(FunctionKey(10))},
 }};
 
 const KeyEntry& EntryOf(Key key) { return kKeys[static_cast<std::size_t>(key)]; }

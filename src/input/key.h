@@ -19,17 +19,20 @@ inline constexpr KeyCode kKeyEsc = 27;
 inline constexpr KeyCode kKeySpace = 32;
 
 // Scan codes, which follow a 0 for keys without a character.
-inline constexpr KeyCode kScanF1 = 59;  // F1 to F10 are 59 to 68
-inline constexpr KeyCode kScanHome = 71;
-inline constexpr KeyCode kScanUp = 72;
-inline constexpr KeyCode kScanPgUp = 73;
-inline constexpr KeyCode kScanLeft = 75;
-inline constexpr KeyCode kScanRight = 77;
-inline constexpr KeyCode kScanEnd = 79;
-inline constexpr KeyCode kScanDown = 80;
-inline constexpr KeyCode kScanPgDn = 81;
-inline constexpr KeyCode kScanIns = 82;
-inline constexpr KeyCode kScanDel = 83;
+enum class ScanCode : KeyCode {
+  F1 = 59,  // F1 to F10 are 59 to 68
+  Home = 71,
+  Up = 72,
+  PgUp = 73,
+  Left = 75,
+  Right = 77,
+  End = 79,
+  Down = 80,
+  PgDn = 81,
+  Ins = 82,
+  Del = 83,
+};
+constexpr KeyCode CodeOf(ScanCode scan) { return static_cast<KeyCode>(scan); }
 
 // The keys that front ends and key scripts name; every other key is a character.
 enum class Key : std::uint8_t {
@@ -45,7 +48,7 @@ struct KeyCodes {
   std::uint8_t count = 0;
 
   static constexpr KeyCodes Single(KeyCode code) { return {{code, 0}, 1}; }
-  static constexpr KeyCodes Extended(KeyCode scan) { return {{0, scan}, 2}; }
+  static constexpr KeyCodes Extended(ScanCode scan) { return {{0, CodeOf(scan)}, 2}; }
   friend bool operator==(const KeyCodes&, const KeyCodes&) = default;
 };
 

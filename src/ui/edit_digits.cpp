@@ -1,4 +1,4 @@
-#include "ui/number_entry.h"
+#include "ui/edit_digits.h"
 
 #include "input/key.h"
 #include "ui/item_box.h"
@@ -59,7 +59,8 @@ KeyCode ReadFieldKey(Console& console, const ScreenBox& box) {
 
 }  // namespace
 
-void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, int N, Text& text) {
+void EditDigits(UiContext ui, int x, int y, int N, Text& text) {
+  Graphics& graphics = ui.graphics;
   DigitField field(graphics, x, y, N);
   field.FillBox(kOpenFieldColour);
   graphics.SetColor(kTextColour);
@@ -67,26 +68,27 @@ void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, i
 
   int nextPlace = 1;
   bool firstDigit = true;  // the caller's text is still there and the first digit replaces it
+  KeyCode key = 0;
   do {
-    LastKey = ReadFieldKey(console, field.Box());
+    key = ReadFieldKey(ui.console, field.Box());
     graphics.SetColor(kTextColour);
-    if (LastKey == 0) {
+    if (key == 0) {
       // A key without a character: its scan code follows and is all that is kept.
-      LastKey = console.ReadKey();
+      key = ui.console.ReadKey();
       continue;
     }
-    if (IsDigit(LastKey) && firstDigit) {
+    if (IsDigit(key) && firstDigit) {
       text.Clear();
       firstDigit = false;
     }
-    if (LastKey != kKeyBackspace && static_cast<int>(text.size()) >= N) continue;
+    if (key != kKeyBackspace && static_cast<int>(text.size()) >= N) continue;
 
     field.FillBox(kErasedFieldColour);
-    if (IsDigit(LastKey)) {
+    if (IsDigit(key)) {
       field.Underline(nextPlace < N ? nextPlace + 1 : N);
       ++nextPlace;
-      text.Append(static_cast<char>(LastKey));
-    } else if (LastKey == kKeyBackspace) {
+      text.Append(static_cast<char>(key));
+    } else if (key == kKeyBackspace) {
       if (nextPlace > 1) {
         field.Underline(nextPlace - 1);
         --nextPlace;
@@ -97,7 +99,7 @@ void EditDigits(Graphics& graphics, Console& console, KeyCode& LastKey, int x, i
       }
     }
     field.Show(text);
-  } while (LastKey != kKeyEnter);
+  } while (key != kKeyEnter);
 
   while (!text.empty() && static_cast<int>(text.size()) < N) text.Prepend(' ');
   field.FillBox(kErasedFieldColour);

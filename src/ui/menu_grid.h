@@ -9,6 +9,12 @@ namespace untersetzung {
 
 using CaptionText = ShortText<32>;  // captions have at most 32 characters
 
+// A cell of a grid: column and row, each counted from 1.
+struct MenuCell {
+  std::uint8_t column, row;
+  friend bool operator==(const MenuCell&, const MenuCell&) = default;
+};
+
 struct MenuItem {
   std::int16_t X = 0;  // top-left corner of the caption's first character cell
   std::int16_t Y = 0;
@@ -32,11 +38,6 @@ class MenuGrid {
  private:
   std::array<MenuItem, kItems> items_{};
 };
-
-// The menu's quick-escape setting is a yes/no letter: 'j' or 'n'.
-inline constexpr char kYes = 'j';
-inline constexpr char kNo = 'n';
-inline constexpr bool IsYes(char letter) { return letter == kYes; }  // every other letter is no
 
 // The parameters that painting and navigating a grid share, in their order.
 struct MenuStyle {

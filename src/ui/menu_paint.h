@@ -19,6 +19,9 @@ enum class ItemRole { Unmarked, Old, Partner, Current };
 // caption and, for a first-letter colour below 16, the first letter again.
 void PaintItem(Graphics& graphics, const MenuItem& item, const MenuStyle& style, ItemRole role);
 
+// The caption's first letter again, in `colour`.
+void DrawFirstLetter(Graphics& graphics, const MenuItem& item, int colour);
+
 // Fills the item's shadow area in the panel colour, so that a marked cell
 // stands flat on the panel.
 void CoverItemShadow(Graphics& graphics, const MenuItem& item, const MenuStyle& style);

@@ -1,8 +1,9 @@
+#include "ui/menu_run.h"
+
 #include <cstdint>
 #include <optional>
 
 #include "input/key.h"
-#include "ui/menu.h"
 #include "ui/menu_paint.h"
 #include "ui/paint_order.h"
 
@@ -20,19 +21,22 @@ std::uint8_t Back(std::uint8_t n, std::uint8_t count) {
   return n < 1 ? count : n;
 }
 
-void Move(KeyCode key, const MenuStyle& style, std::uint8_t& column, std::uint8_t& row) {
-  switch (key) {
-    case kScanDown:
-      row = Forward(row, style.RowCount);
+// A cursor key arrives as 0 and its scan code, and the menu keeps only the
+// second code. So the letters H, P, K and M, whose codes are the scan codes
+// of Up, Down, Left and Right, move the highlight as those keys do.
+void Move(KeyCode key, const MenuStyle& style, MenuCell& cell) {
+  switch (static_cast<ScanCode>(key)) {
+    case ScanCode::Down:
+      cell.row = Forward(cell.row, style.RowCount);
       break;
-    case kScanUp:
-      row = Back(row, style.RowCount);
+    case ScanCode::Up:
+      cell.row = Back(cell.row, style.RowCount);
       break;
-    case kScanRight:
-      column = Forward(column, style.ColumnCount);
+    case ScanCode::Right:
+      cell.column = Forward(cell.column, style.ColumnCount);
       break;
-    case kScanLeft:
-      column = Back(column, style.ColumnCount);
+    case ScanCode::Left:
+      cell.column = Back(cell.column, style.ColumnCount);
       break;
     default:
       break;
@@ -41,29 +45,35 @@ void Move(KeyCode key, const MenuStyle& style, std::uint8_t& column, std::uint8_
 
 }  // namespace
 
-void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_t& Column, std::uint8_t& Row, const MenuGrid& Grid,
-             const MenuStyle& Style, char& QuickEscape) {
+MenuDecision RunMenu(UiContext ui, MenuCell start, const MenuGrid& Grid, const MenuStyle& Style,
+                     QuickEscape quick_escape) {
+  Graphics& graphics = ui.graphics;
+  Console& console = ui.console;
+  MenuDecision decision{start};
   // A single item offers nothing to choose, but the call still waits for a key or a click.
   if (Style.ColumnCount == 1 && Style.RowCount == 1) console.ReadKeyOrClick();
-  if (Style.RowCount <= 1 && (Style.BarMode != 0 || Style.ColumnCount <= 1)) return;
+  if (Style.RowCount <= 1 && (Style.BarMode != 0 || Style.ColumnCount <= 1)) return decision;
 
-  std::uint8_t previous_column = Column;
-  std::uint8_t previous_row = Row;
+  MenuCell& current_cell = decision.Cell;
+  KeyCode& key = decision.LastKey;
+  MenuCell previous = start;
   const bool with_partner = Style.PartnerOffset > 0;
-  int partner = with_partner ? PartnerRow(Grid, Grid.Item(Column, Row), Style.PartnerOffset) : 0;
+  int partner = with_partner ? PartnerRow(Grid, Grid.Item(start.column, start.row), Style.PartnerOffset) : 0;
 
   // The menu as DrawMenu leaves it: the marked cells over all others, the
   // current one last; from then on each painting here goes on top.
   PaintOrder order(Style);
-  if (MarksOldCell(Style, Column, Row)) order.Painted(Style.OldColumn, Style.OldRow);
+  if (MarksOldCell(Style, start.column, start.row)) order.Painted(Style.OldColumn, Style.OldRow);
   if (with_partner && partner < kFirstUnmarkedPartnerRow) order.Painted(1, partner);
-  order.Painted(Column, Row);
+  order.Painted(start.column, start.row);
   const auto paint = [&](int column, int row, ItemRole role) {
     PaintItem(graphics, Grid.Item(column, row), Style, role);
     order.Painted(column, row);
   };
   const auto paint_old_cell = [&] {
-    if (PaintOldCell(graphics, Grid, Style, Column, Row)) order.Painted(Style.OldColumn, Style.OldRow);
+    if (PaintOldCell(graphics, Grid, Style, current_cell.column, current_cell.row)) {
+      order.Painted(Style.OldColumn, Style.OldRow);
+    }
   };
 
   for (;;) {
@@ -72,33 +82,26 @@ void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_
     if (input.click) {
       clicked = order.CellAt(graphics, Grid, Style, *input.click);
       if (!clicked) continue;  // beside every item: nothing happens
-      if (*clicked == MenuCell{Column, Row}) {
+      if (*clicked == current_cell) {
         clicked.reset();  // the current item: as Enter
-        LastKey = kKeyEnter;
+        key = kKeyEnter;
       }
     } else {
-      LastKey = input.code;
-      if (LastKey == 0) LastKey = console.ReadKey();
-      if (IsYes(QuickEscape) && LastKey == kKeyEsc) {
-        QuickEscape = kYes;
-        return;
-      }
+      key = input.code;
+      if (key == 0) key = console.ReadKey();
+      if (quick_escape == QuickEscape::AtOnce && key == kKeyEsc) return decision;
     }
-    if (QuickEscape == kYes || QuickEscape == kNo) {
-      if (clicked) {
-        Column = clicked->column;
-        Row = clicked->row;
-      } else {
-        Move(LastKey, Style, Column, Row);
-      }
+    if (clicked) {
+      current_cell = *clicked;
+    } else {
+      Move(key, Style, current_cell);
     }
 
     // Every key and click repaints what its marking may have changed, even when nothing moved.
-    paint(previous_column, previous_row, ItemRole::Unmarked);
-    previous_column = Column;
-    previous_row = Row;
+    paint(previous.column, previous.row, ItemRole::Unmarked);
+    previous = current_cell;
     paint_old_cell();
-    const MenuItem& current = Grid.Item(Column, Row);
+    const MenuItem& current = Grid.Item(current_cell.column, current_cell.row);
     if (with_partner) {
       const int next_partner = PartnerRow(Grid, current, Style.PartnerOffset);
       paint(1, partner, ItemRole::Unmarked);
@@ -110,10 +113,9 @@ void RunMenu(Graphics& graphics, Console& console, KeyCode& LastKey, std::uint8_
       CoverItemShadow(graphics, current, Style);
       if (HasOldCell(Style)) CoverItemShadow(graphics, Grid.Item(Style.OldColumn, Style.OldRow), Style);
     }
-    paint(Column, Row, ItemRole::Current);
-    if (!clicked && (LastKey == kKeyEnter || LastKey == kKeyEsc)) break;
+    paint(current_cell.column, current_cell.row, ItemRole::Current);
+    if (!clicked && (key == kKeyEnter || key == kKeyEsc)) return decision;
   }
-  QuickEscape = kYes;
 }
 
 }  // namespace untersetzung

@@ -10,11 +10,6 @@
 
 namespace untersetzung {
 
-struct MenuCell {
-  std::uint8_t column, row;
-  friend bool operator==(const MenuCell&, const MenuCell&) = default;
-};
-
 // The order in which the cells of a running menu were last painted, so that
 // a click where item boxes overlap goes to the one on top. Only the
 // ColumnCount x RowCount cells of the menu count.

@@ -1,16 +1,16 @@
-#include "ui/number_entry.h"
+#include "ui/read_byte_value.h"
 
 #include <optional>
 #include <string_view>
 
 #include "numbers/number_text.h"
+#include "ui/edit_digits.h"
 
 namespace untersetzung {
 
 namespace {
 
 constexpr int kTooLarge = 256;
-constexpr std::string_view kRangeWarning = "Achtung bitte nur Zahlen von 0 bis 255 eingeben";
 constexpr int kWarningX = 200;
 constexpr int kWarningY = 200;
 constexpr int kWarningBottom = 208;
@@ -40,29 +40,28 @@ Text WithoutBlanks(const Text& text) {
 
 }  // namespace
 
-void ReadByteValue(Graphics& graphics, Console& console, KeyCode& LastKey, int x, int y, std::uint8_t N, std::uint8_t& value,
-                   FieldFill fill) {
+std::uint8_t ReadByteValue(UiContext ui, const EntryField& field, std::uint8_t value, std::string_view range_warning) {
+  Graphics& graphics = ui.graphics;
   for (;;) {
     Text text = WholeNumberText(value);
-    if (fill != FieldFill::None) {
-      const char filler = fill == FieldFill::Zeros ? '0' : ' ';
-      while (text.size() < N) text.Prepend(filler);
+    if (field.fill != FieldFill::None) {
+      const char filler = field.fill == FieldFill::Zeros ? '0' : ' ';
+      while (text.size() < field.places) text.Prepend(filler);
     }
-    EditDigits(graphics, console, LastKey, x, y, N, text);
+    EditDigits(ui, field.x, field.y, field.places, text);
 
     const std::optional<int> number = ReadDigits(WithoutBlanks(text));
     if (!number) continue;  // an emptied field opens again with the value as it was
     if (*number >= kTooLarge) {
       graphics.SetColor(kWarningColour);
-      graphics.OutTextXY(kWarningX, kWarningY, kRangeWarning);
-      console.ReadKeyOrClick();  // any key or click dismisses the warning; which one does not matter
+      graphics.OutTextXY(kWarningX, kWarningY, range_warning);
+      ui.console.ReadKeyOrClick();  // any key or click dismisses the warning; which one does not matter
       graphics.SetFillStyle(kSolidFill, kBandColour);
       graphics.Bar(kWarningX, kWarningY, graphics.GetMaxX(), kWarningBottom);
       value = 0;
       continue;
     }
-    value = static_cast<std::uint8_t>(*number);
-    return;
+    return static_cast<std::uint8_t>(*number);
   }
 }
 

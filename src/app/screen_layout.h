@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "input/input_event.h"
+#include "text/screen_texts.h"
+
+namespace untersetzung {
+
+// A text drawn at a fixed place of a screen: where its first character cell
+// starts, and which text it is.
+struct PlacedText {
+  ScreenPoint at;
+  TextId text;
+};
+
+// An area of a screen that a value is drawn into, cleared before each drawing.
+struct ValueArea {
+  int x, y, width, height;
+};
+
+}  // namespace untersetzung

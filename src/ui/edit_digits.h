@@ -1,0 +1,13 @@
+#pragma once
+
+#include "text/short_text.h"
+#include "ui/ui_context.h"
+
+namespace untersetzung {
+
+// An in-place field of N character places at (x, y) showing `text`; digits
+// replace it, Backspace corrects, and only Enter (or a click on the field)
+// leaves, with the digits right-aligned in N places.
+void EditDigits(UiContext ui, int x, int y, int N, Text& text);
+
+}  // namespace untersetzung

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/ui_context.h"
+
+namespace untersetzung {
+
+// How a value's text fills its field when the field opens.
+enum class FieldFill { Zeros, Blanks, None };
+
+// A number field on a screen: where it stands, how many places it has and
+// how the value fills it when it opens.
+struct EntryField {
+  int x, y;
+  std::uint8_t places;
+  FieldFill fill;
+};
+
+// Lets the user set a value from 0 to 255 in the field, which opens showing
+// `value`, and returns it. An empty field opens again; 256 or more brings
+// `range_warning`, which any key or click dismisses, makes the value 0 and
+// opens the field again.
+std::uint8_t ReadByteValue(UiContext ui, const EntryField& field, std::uint8_t value, std::string_view range_warning);
+
+}  // namespace untersetzung
