@@ -29,11 +29,10 @@ struct OpenGraphics {
 
 void BM_GearTableBuild(benchmark::State& state) {
   OpenGraphics open;
-  ProgramState program;
   const DriveTrain settings;
   MenuGrid grid;
   for (auto _ : state) {
-    BuildGearTable(open.graphics, program, settings, grid);
+    BuildGearTable(open.graphics, settings, grid);
     benchmark::DoNotOptimize(grid);
   }
 }

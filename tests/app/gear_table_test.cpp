@@ -15,11 +15,10 @@ class GearTableTest : public testing::GraphicsFixture {
   void Build(DriveTrain settings = {}) {
     StartGraphics();
     g().SetTextStyle(kDefaultFont, 0, 0);
-    BuildGearTable(g(), state_, settings, grid_);
+    BuildGearTable(g(), settings, grid_);
   }
   const MenuItem& Row(int row) const { return grid_.Item(1, row); }
 
-  ProgramState state_;
   MenuGrid grid_;
 };
 

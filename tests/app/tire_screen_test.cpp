@@ -30,7 +30,7 @@ class TireScreenTest : public testing::GraphicsFixture {
     ASSERT_TRUE(keys) << keys.Reason();
     StartGraphics(*keys);
     state_.SelectedRatio = ReadReal(selected_ratio).value;
-    TireAdjustScreen(g(), console(), state_);
+    TireAdjustScreen(ScreenContext{{g(), console()}, kGerman}, state_);
   }
   ProgramState state_;
 };
@@ -43,13 +43,11 @@ TEST_F(TireScreenTest, FirstAndSecondVisitFromTheStartingCell) {
             (std::vector<std::string>{"\"70 mm\"", "\"80 mm\"", "\"10.39\"", "\"21.17\"", "\"11.87\""}));
   EXPECT_EQ(TwoDecimalText(state_.AdjustedRatio), "11.87");
   EXPECT_EQ(state_.OldTireDiameter, 80);
-  EXPECT_EQ(state_.LastKey, 13);
 
   Run("Up Esc", "10.39");  // the diameters carry over; Esc on " Exit" leaves as well
   values = ValueTexts(Calls());
   EXPECT_EQ(std::vector<std::string>(values.begin(), values.begin() + 5),
             (std::vector<std::string>{"\"80 mm\"", "\"80 mm\"", "\"10.39\"", "\"24.19\"", "\"10.39\""}));
-  EXPECT_EQ(state_.LastKey, 27);
 }
 
 TEST_F(TireScreenTest, OpeningDrawsTitleAndMenuWithTheFirstItemCurrent) {

@@ -108,14 +108,14 @@ TEST(KeyVocabulary, NamesAndCodesOfEveryKey) {
   const Case cases[] = {
       {Key::Enter, "Enter", KeyCodes::Single(13)},     {Key::Esc, "Esc", KeyCodes::Single(27)},
       {Key::Backspace, "Backspace", KeyCodes::Single(8)}, {Key::Tab, "Tab", KeyCodes::Single(9)},
-      {Key::Space, "Space", KeyCodes::Single(32)},     {Key::Up, "Up", KeyCodes::Extended(72)},
-      {Key::Down, "Down", KeyCodes::Extended(80)},     {Key::Left, "Left", KeyCodes::Extended(75)},
-      {Key::Right, "Right", KeyCodes::Extended(77)},   {Key::Home, "Home", KeyCodes::Extended(71)},
-      {Key::End, "End", KeyCodes::Extended(79)},       {Key::PgUp, "PgUp", KeyCodes::Extended(73)},
-      {Key::PgDn, "PgDn", KeyCodes::Extended(81)},     {Key::Ins, "Ins", KeyCodes::Extended(82)},
-      {Key::Del, "Del", KeyCodes::Extended(83)},       {Key::F1, "F1", KeyCodes::Extended(59)},
-      {Key::F2, "F2", KeyCodes::Extended(60)},         {Key::F9, "F9", KeyCodes::Extended(67)},
-      {Key::F10, "F10", KeyCodes::Extended(68)},
+      {Key::Space, "Space", KeyCodes::Single(32)},     {Key::Up, "Up", KeyCodes{{0, 72}, 2}},
+      {Key::Down, "Down", KeyCodes{{0, 80}, 2}},     {Key::Left, "Left", KeyCodes{{0, 75}, 2}},
+      {Key::Right, "Right", KeyCodes{{0, 77}, 2}},   {Key::Home, "Home", KeyCodes{{0, 71}, 2}},
+      {Key::End, "End", KeyCodes{{0, 79}, 2}},       {Key::PgUp, "PgUp", KeyCodes{{0, 73}, 2}},
+      {Key::PgDn, "PgDn", KeyCodes{{0, 81}, 2}},     {Key::Ins, "Ins", KeyCodes{{0, 82}, 2}},
+      {Key::Del, "Del", KeyCodes{{0, 83}, 2}},       {Key::F1, "F1", KeyCodes{{0, 59}, 2}},
+      {Key::F2, "F2", KeyCodes{{0, 60}, 2}},         {Key::F9, "F9", KeyCodes{{0, 67}, 2}},
+      {Key::F10, "F10", KeyCodes{{0, 68}, 2}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NameOf(c.key), c.name);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "number_entry_fixture.h"
-#include "ui/number_entry.h"
 
 namespace untersetzung::testing {
 namespace {
@@ -15,7 +14,7 @@ using EditDigitsTest = NumberEntryTest;
 TEST_F(EditDigitsTest, TwoPlaceFieldDrawsBoxUnderlinesAndText) {
   Start({'5', '3', kKeyBackspace, kKeyBackspace, kKeyEnter});
   Text text(" 7");
-  EditDigits(g(), console(), LastKey, 400, 150, 2, text);
+  EditDigits(ui(), 400, 150, 2, text);
 
   const std::vector<std::string> expected = {
       "Bar 398 147 416 159 7",
@@ -44,7 +43,6 @@ TEST_F(EditDigitsTest, TwoPlaceFieldDrawsBoxUnderlinesAndText) {
   };
   EXPECT_EQ(Calls(), expected);
   EXPECT_EQ(text, "");
-  EXPECT_EQ(LastKey, kKeyEnter);
   EXPECT_EQ(g().Colour(), 15);
   EXPECT_EQ(g().FillColour(), 0);
 }
@@ -66,13 +64,12 @@ TEST_P(EditDigitsCases, EditsAndRedrawsExactly) {
   const EditCase& c = GetParam();
   Start(c.keys);
   Text text(c.text);
-  EditDigits(g(), console(), LastKey, c.field.x, c.field.y, c.field.n, text);
+  EditDigits(ui(), c.field.x, c.field.y, c.field.n, text);
 
   std::vector<std::string> expected = {c.field.Opened(), c.field.Shows(c.text)};
   expected.insert(expected.end(), c.afterOpening.begin(), c.afterOpening.end());
   EXPECT_EQ(Calls(), expected);
   EXPECT_EQ(text, c.result);
-  EXPECT_EQ(LastKey, kKeyEnter);
 }
 
 // Fields of one, two and three places.
@@ -123,16 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                   f2.Shows(" 4")}},
         EditCase{"LetterAndEscOnFullFieldChangeNothing", f2, " 7", {'a', kKeyEsc, kKeyEnter}, " 7",
                  {KeyLine('a'), KeyLine(27), KeyLine(13), f2.Erased(), f2.Shows(" 7")}},
-        EditCase{"CursorKeyChangesNothing", f2, "7", {0, kScanUp, '5', kKeyEnter}, " 5",
+        EditCase{"CursorKeyChangesNothing", f2, "7", {0, CodeOf(ScanCode::Up), '5', kKeyEnter}, " 5",
                  {KeyLine(0), KeyLine(72), KeyLine('5'), f2.Erased(), f2.Underline(2), f2.Shows("5"), KeyLine(13), f2.Erased(),
                   f2.Shows("5"), f2.Erased(), f2.Shows(" 5")}},
-        // Only LastKey decides when the loop ends, so a second code of 13 ends it as Enter does.
+        // Only the code last read decides when the loop ends, so a second code of 13 ends it as Enter does.
         EditCase{"SecondCodeThirteenEndsEntry", f2, "7", {0, kKeyEnter}, " 7",
                  {KeyLine(0), KeyLine(13), f2.Erased(), f2.Shows(" 7")}}),
     [](const ::testing::TestParamInfo<EditCase>& test_case) { return test_case.param.name; });
 
 // A click against the keys it stands for, from scripts of the headless
-// runner's tokens: the same drawing, text and LastKey. The 2-place field at
+// runner's tokens: the same drawing and text. The 2-place field at
 // (400, 150) has its box from (398, 147) to (416, 159).
 struct FieldClickCase {
   const char* name;
@@ -146,15 +143,13 @@ class EditDigitsClicks : public EditDigitsTest, public ::testing::WithParamInter
   struct End {
     std::vector<std::string> drawing;
     std::string text;
-    KeyCode last_key;
     bool returned;  // else it waited past the script
   };
   End Edit(const char* script) {
     StartScript(script);
     Text text(GetParam().text);
-    LastKey = kKeyEnter;
-    const bool returned = Returns([&] { EditDigits(g(), console(), LastKey, 400, 150, 2, text); });
-    return {Drawing(), std::string(text.view()), LastKey, returned};
+    const bool returned = Returns([&] { EditDigits(ui(), 400, 150, 2, text); });
+    return {Drawing(), std::string(text.view()), returned};
   }
 };
 
@@ -163,7 +158,6 @@ TEST_P(EditDigitsClicks, DrawAndEndAsTheKeysTheyStandFor) {
   const End by_clicks = Edit(GetParam().clicks);
   EXPECT_EQ(by_clicks.drawing, by_keys.drawing);
   EXPECT_EQ(by_clicks.text, by_keys.text);
-  EXPECT_EQ(by_clicks.last_key, by_keys.last_key);
   EXPECT_EQ(by_clicks.returned, by_keys.returned);
 }
 
@@ -181,11 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldClickCase{"OutsideKeepsWaiting", " 7", "5 Click:0,0 Click:639,479", "5"}),
     [](const ::testing::TestParamInfo<FieldClickCase>& test_case) { return test_case.param.name; });
 
-TEST_F(EditDigitsTest, CursorKeyLeavesItsSecondCodeInLastKey) {
-  Start({0, kScanDown});
+TEST_F(EditDigitsTest, CursorKeyTakesBothItsCodes) {
+  Start({0, CodeOf(ScanCode::Down)});
   Text text(" 7");
-  EXPECT_THROW(EditDigits(g(), console(), LastKey, 400, 150, 2, text), ProgramEnd);  // waiting for the next key
-  EXPECT_EQ(LastKey, kScanDown);
+  EXPECT_THROW(EditDigits(ui(), 400, 150, 2, text), ProgramEnd);  // waiting for the next key
   EXPECT_EQ(text, " 7");
   const std::vector<std::string> expected = {f2.Opened(), f2.Shows(" 7"), KeyLine(0), KeyLine(80)};
   EXPECT_EQ(Calls(), expected);

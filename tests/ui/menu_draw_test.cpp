@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "menu_fixture.h"
-#include "ui/menu.h"
+#include "ui/menu_draw.h"
 
 namespace untersetzung::testing {
 namespace {

@@ -5,36 +5,39 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "ui/menu.h"
+#include "ui/menu_draw.h"
+#include "ui/menu_run.h"
 
 namespace untersetzung::testing {
 namespace {
 
-constexpr KeyCode kUntouchedKey = 99;
+constexpr auto kAtOnce = QuickEscape::AtOnce;
+constexpr auto kAfterRepaint = QuickEscape::AfterRepaint;
 
 class RunMenuTest : public MenuTest {
  protected:
-  // Runs the menu from (column, row) with the given QuickEscape.
-  void Run(int column, int row, char quick_escape = kNo) {
+  // Runs the menu from (column, row); Column, Row and LastKey then hold its decision.
+  void Run(int column, int row, QuickEscape quick_escape = kAfterRepaint) {
     Column = static_cast<std::uint8_t>(column);
     Row = static_cast<std::uint8_t>(row);
-    QuickEscape = quick_escape;
-    RunMenu(g(), console(), LastKey, Column, Row, grid, style, QuickEscape);
+    const MenuDecision decision = RunMenu({g(), console()}, {Column, Row}, grid, style, quick_escape);
+    Column = decision.Cell.column;
+    Row = decision.Cell.row;
+    LastKey = decision.LastKey;
   }
   long KeysRead() const {
     return std::count_if(Calls().begin(), Calls().end(), [](const std::string& l) { return l.starts_with("ReadKey"); });
   }
 
-  KeyCode LastKey = kUntouchedKey;
+  KeyCode LastKey = 0;
   std::uint8_t Column = 0;
   std::uint8_t Row = 0;
-  char QuickEscape = kNo;
 };
 
 struct MoveCase {
   const char* name;
   int columns, rows, bar_mode;
-  char quick_escape;
+  QuickEscape quick_escape;
   int column, row;
   std::vector<KeyCode> keys;
   int end_column, end_row;
@@ -53,42 +56,38 @@ TEST_P(RunMenuMoves, EndsOnTheCellMovedTo) {
   EXPECT_EQ(Column, c.end_column);
   EXPECT_EQ(Row, c.end_row);
   EXPECT_EQ(LastKey, c.last_key);
-  EXPECT_EQ(QuickEscape, kYes);
   EXPECT_EQ(KeysRead(), static_cast<long>(c.keys.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunMenuMoves,
     ::testing::Values(
-        MoveCase{"Down", 3, 3, 0, kNo, 2, 2, {0, 80, 13}, 2, 3, 13},
-        MoveCase{"DownWraps", 3, 3, 0, kNo, 2, 3, {0, 80, 13}, 2, 1, 13},
-        MoveCase{"Up", 3, 3, 0, kNo, 2, 2, {0, 72, 13}, 2, 1, 13},
-        MoveCase{"UpWraps", 3, 3, 0, kNo, 2, 1, {0, 72, 13}, 2, 3, 13},
-        MoveCase{"Right", 3, 3, 0, kNo, 2, 2, {0, 77, 13}, 3, 2, 13},
-        MoveCase{"RightWraps", 3, 3, 0, kNo, 3, 2, {0, 77, 13}, 1, 2, 13},
-        MoveCase{"Left", 3, 3, 0, kNo, 2, 2, {0, 75, 13}, 1, 2, 13},
-        MoveCase{"LeftWraps", 3, 3, 0, kNo, 1, 2, {0, 75, 13}, 3, 2, 13},
-        MoveCase{"LettersPAndM", 3, 3, 0, kNo, 1, 1, {'P', 'P', 'M', 13}, 2, 3, 13},
-        MoveCase{"LettersHAndK", 3, 3, 0, kNo, 1, 1, {'H', 'K', 13}, 3, 3, 13},
-        MoveCase{"OtherKeysMoveNothing", 3, 3, 0, kNo, 2, 2, {0, 71, 'x', 0, 81, 13}, 2, 2, 13},
-        MoveCase{"EscAfterMovingQuick", 3, 3, 0, kYes, 2, 2, {0, 80, 0, 77, 27}, 3, 3, 27},
-        MoveCase{"EscAfterMovingWithRepaint", 3, 3, 0, kNo, 2, 2, {0, 75, 27}, 1, 2, 27},
-        MoveCase{"NoMovesUnlessJOrN", 3, 3, 0, 'x', 2, 2, {0, 80, 0, 77, 13}, 2, 2, 13},
-        MoveCase{"EscUnlessJOrNEndsAfterRepaint", 3, 3, 0, 'x', 2, 2, {27}, 2, 2, 27},
-        MoveCase{"OneRowRightWraps", 3, 1, 0, kNo, 3, 1, {0, 77, 13}, 1, 1, 13},
-        MoveCase{"OneRowLeft", 3, 1, 0, kNo, 2, 1, {0, 75, 13}, 1, 1, 13},
-        MoveCase{"OneRowUpAndDownStay", 3, 1, 0, kNo, 2, 1, {0, 72, 0, 80, 13}, 2, 1, 13},
-        MoveCase{"OneColumnLeftAndRightStay", 1, 3, 0, kNo, 1, 2, {0, 75, 0, 77, 13}, 1, 2, 13},
-        MoveCase{"BarModeWithSeveralRows", 1, 3, 1, kNo, 1, 3, {0, 80, 13}, 1, 1, 13}),
+        MoveCase{"Down", 3, 3, 0, kAfterRepaint, 2, 2, {0, 80, 13}, 2, 3, 13},
+        MoveCase{"DownWraps", 3, 3, 0, kAfterRepaint, 2, 3, {0, 80, 13}, 2, 1, 13},
+        MoveCase{"Up", 3, 3, 0, kAfterRepaint, 2, 2, {0, 72, 13}, 2, 1, 13},
+        MoveCase{"UpWraps", 3, 3, 0, kAfterRepaint, 2, 1, {0, 72, 13}, 2, 3, 13},
+        MoveCase{"Right", 3, 3, 0, kAfterRepaint, 2, 2, {0, 77, 13}, 3, 2, 13},
+        MoveCase{"RightWraps", 3, 3, 0, kAfterRepaint, 3, 2, {0, 77, 13}, 1, 2, 13},
+        MoveCase{"Left", 3, 3, 0, kAfterRepaint, 2, 2, {0, 75, 13}, 1, 2, 13},
+        MoveCase{"LeftWraps", 3, 3, 0, kAfterRepaint, 1, 2, {0, 75, 13}, 3, 2, 13},
+        MoveCase{"LettersPAndM", 3, 3, 0, kAfterRepaint, 1, 1, {'P', 'P', 'M', 13}, 2, 3, 13},
+        MoveCase{"LettersHAndK", 3, 3, 0, kAfterRepaint, 1, 1, {'H', 'K', 13}, 3, 3, 13},
+        MoveCase{"OtherKeysMoveNothing", 3, 3, 0, kAfterRepaint, 2, 2, {0, 71, 'x', 0, 81, 13}, 2, 2, 13},
+        MoveCase{"EscAfterMovingQuick", 3, 3, 0, kAtOnce, 2, 2, {0, 80, 0, 77, 27}, 3, 3, 27},
+        MoveCase{"EscAfterMovingWithRepaint", 3, 3, 0, kAfterRepaint, 2, 2, {0, 75, 27}, 1, 2, 27},
+        MoveCase{"OneRowRightWraps", 3, 1, 0, kAfterRepaint, 3, 1, {0, 77, 13}, 1, 1, 13},
+        MoveCase{"OneRowLeft", 3, 1, 0, kAfterRepaint, 2, 1, {0, 75, 13}, 1, 1, 13},
+        MoveCase{"OneRowUpAndDownStay", 3, 1, 0, kAfterRepaint, 2, 1, {0, 72, 0, 80, 13}, 2, 1, 13},
+        MoveCase{"OneColumnLeftAndRightStay", 1, 3, 0, kAfterRepaint, 1, 2, {0, 75, 0, 77, 13}, 1, 2, 13},
+        MoveCase{"BarModeWithSeveralRows", 1, 3, 1, kAfterRepaint, 1, 3, {0, 80, 13}, 1, 1, 13}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(RunMenuTest, SingleItemConsumesOnlyTheLeadingZeroOfACursorKey) {
   FillTable(1, 1);
   Start({0, 80});
-  Run(1, 1, kNo);
+  Run(1, 1, kAfterRepaint);
   EXPECT_EQ(Calls(), (Lines{KeyLine(0)}));
-  EXPECT_EQ(LastKey, kUntouchedKey);
-  EXPECT_EQ(QuickEscape, kNo);
+  EXPECT_EQ(LastKey, 0);  // no key ended it
   EXPECT_EQ(console().ReadKey(), 80);
 }
 
@@ -96,27 +95,25 @@ TEST_F(RunMenuTest, OneRowInBarModeReturnsWithoutReadingAKey) {
   FillTable(3, 1);
   style.BarMode = 1;
   Start({0, 77});
-  Run(2, 1, kNo);
+  Run(2, 1, kAfterRepaint);
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(Column, 2);
-  EXPECT_EQ(LastKey, kUntouchedKey);
-  EXPECT_EQ(QuickEscape, kNo);
+  EXPECT_EQ(LastKey, 0);  // no key ended it
 }
 
 TEST_F(RunMenuTest, EscRightAfterEntryRepaintsOnlyWithoutQuickEscape) {
   FillTable(2, 3);
   style.ItemShadow = true;
-  for (char quick_escape : {kYes, kNo}) {
-    SCOPED_TRACE(::testing::Message() << "QuickEscape " << quick_escape);
+  for (QuickEscape quick_escape : {kAtOnce, kAfterRepaint}) {
+    SCOPED_TRACE(quick_escape == kAtOnce ? "at once" : "after the repaint");
     Start({27});
     Run(2, 3, quick_escape);
     const Lines repaint = Join({Unmarked(2, 3), CoveredShadow(2, 3), Current(2, 3)});
-    EXPECT_EQ(Calls(), Join({{KeyLine(27)}, quick_escape == kYes ? Lines{} : repaint}));
+    EXPECT_EQ(Calls(), Join({{KeyLine(27)}, quick_escape == kAtOnce ? Lines{} : repaint}));
     EXPECT_EQ(Column, 2);
     EXPECT_EQ(Row, 3);
     EXPECT_EQ(LastKey, 27);
-    EXPECT_EQ(QuickEscape, kYes);
-  }
+    }
 }
 
 TEST_F(RunMenuTest, RepaintsLeftCellOldCellPartnersThenCurrent) {
@@ -129,7 +126,7 @@ TEST_F(RunMenuTest, RepaintsLeftCellOldCellPartnersThenCurrent) {
   Place(1, 3, 20, 90, "A3", 12, 87);
   Place(1, 4, 20, 120, "A4", 11, 88);
   Start({0, 80, 27});
-  Run(1, 1, kYes);
+  Run(1, 1, kAtOnce);
 
   EXPECT_EQ(Calls(), Join({{KeyLine(0), KeyLine(80)}, Unmarked(1, 1), Old(), Unmarked(1, 3), Old(), Partner(4),
                            CoveredShadow(1, 2), CoveredShadow(1, 3), Current(1, 2), {KeyLine(27)}}));
@@ -153,7 +150,7 @@ TEST_P(RunMenuPartners, RepaintsThePreviousAndMarksTheNewPartner) {
                          {4, 14, 88}, {143, 12, 90}, {5, 20, 50}, {7, 18, 52},   {6, 30, 60}, {8, 28, 62}};
   for (const auto& [row, a, b] : tags) Tag(1, row, a, b);
   Start({0, 80, 27});
-  Run(1, c.from, kYes);
+  Run(1, c.from, kAtOnce);
 
   const int to = c.from + 1;
   EXPECT_EQ(Calls(), Join({{KeyLine(0), KeyLine(80)}, Unmarked(1, c.from), Unmarked(1, c.previous_partner),
@@ -189,13 +186,12 @@ TEST_F(RunMenuTest, OldCellShowsAsCurrentWhenReachedAndAsOldWhenLeft) {
 }
 
 // A click against the keys it stands for, each from a script of the headless
-// runner's tokens: the same drawing and the same end, with LastKey holding the
-// Enter of an earlier run as the screens leave it.
+// runner's tokens: the same drawing and the same end.
 struct ClickCase {
   const char* name;
   bool partners;  // the layout with an old cell and partners, else a table
   int columns, rows;
-  char quick_escape;
+  QuickEscape quick_escape;
   int column, row;
   const char* clicks;
   const char* keys;
@@ -214,7 +210,7 @@ class RunMenuClicks : public RunMenuTest, public ::testing::WithParamInterface<C
     const ClickCase& c = GetParam();
     if (c.partners) {
       FillTable(1, 4);
-      style.ItemShadow = kYes;
+      style.ItemShadow = true;
       SetOldCell(1, 3);
       style.PartnerOffset = 2;
       Tag(1, 1, 14, 85);  // partner: row 3
@@ -225,7 +221,7 @@ class RunMenuClicks : public RunMenuTest, public ::testing::WithParamInterface<C
       FillTable(c.columns, c.rows);
     }
     StartScript(script);
-    LastKey = kKeyEnter;
+    LastKey = 0;
     const bool returned = Returns([&] { Run(c.column, c.row, c.quick_escape); });
     return {Drawing(), Column, Row, LastKey, returned};
   }
@@ -250,24 +246,23 @@ TEST_P(RunMenuClicks, DrawAndEndAsTheKeysTheyStandFor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunMenuClicks,
     ::testing::Values(
-        ClickCase{"ClickBelowIsDown", false, 3, 3, kNo, 2, 2, "Click:141,91 Enter", "Down Enter", 2, 3},
-        ClickCase{"ClickLeftIsLeft", false, 3, 3, kNo, 2, 2, "Click:21,61 Enter", "Left Enter", 1, 2},
-        ClickCase{"ClickAcrossTheWrapIsUp", false, 3, 3, kNo, 2, 1, "Click:141,91 Enter", "Up Enter", 2, 3},
-        ClickCase{"ClickOnTheCurrentItemIsEnter", false, 3, 3, kNo, 2, 2, "Click:141,61", "Enter", 2, 2},
-        ClickCase{"BoxCornersTakeTheClick", false, 3, 3, kNo, 2, 2, "Click:137,88 Click:159,100", "Down Enter", 2, 3},
-        ClickCase{"PixelsJustOutsideDoNothing", false, 3, 3, kNo, 2, 2,
+        ClickCase{"ClickBelowIsDown", false, 3, 3, kAfterRepaint, 2, 2, "Click:141,91 Enter", "Down Enter", 2, 3},
+        ClickCase{"ClickLeftIsLeft", false, 3, 3, kAfterRepaint, 2, 2, "Click:21,61 Enter", "Left Enter", 1, 2},
+        ClickCase{"ClickAcrossTheWrapIsUp", false, 3, 3, kAfterRepaint, 2, 1, "Click:141,91 Enter", "Up Enter", 2, 3},
+        ClickCase{"ClickOnTheCurrentItemIsEnter", false, 3, 3, kAfterRepaint, 2, 2, "Click:141,61", "Enter", 2, 2},
+        ClickCase{"BoxCornersTakeTheClick", false, 3, 3, kAfterRepaint, 2, 2, "Click:137,88 Click:159,100", "Down Enter", 2, 3},
+        ClickCase{"PixelsJustOutsideDoNothing", false, 3, 3, kAfterRepaint, 2, 2,
                   "Click:136,88 Click:160,100 Click:141,87 Click:141,101 Click:136,57 Click:160,71 Enter", "Enter",
                   2, 2},
-        ClickCase{"ABesideClickKeepsWaiting", false, 3, 3, kNo, 2, 2, "Click:5,5 Click:639,479", "", 2, 2},
-        ClickCase{"WalksOnAfterAClick", false, 3, 3, kNo, 2, 2, "Click:141,91 Click:261,91 Click:261,91",
+        ClickCase{"ABesideClickKeepsWaiting", false, 3, 3, kAfterRepaint, 2, 2, "Click:5,5 Click:639,479", "", 2, 2},
+        ClickCase{"WalksOnAfterAClick", false, 3, 3, kAfterRepaint, 2, 2, "Click:141,91 Click:261,91 Click:261,91",
                   "Down Right Enter", 3, 3},
-        ClickCase{"EscAfterAClickReturnsAtOnce", false, 3, 3, kYes, 2, 2, "Click:141,91 Esc", "Down Esc", 2, 3},
-        ClickCase{"NoWalkUnlessJOrN", false, 3, 3, 'x', 2, 2, "Click:141,91 Enter", "Down Enter", 2, 2},
-        ClickCase{"OneRowClickRight", false, 3, 1, kNo, 1, 1, "Click:141,31 Enter", "Right Enter", 2, 1},
-        ClickCase{"ASingleItemTakesAClickAsItsKey", false, 1, 1, kNo, 1, 1, "Click:5,5", "a", 1, 1},
-        ClickCase{"PartnersAndOldCellAsForDown", true, 1, 4, kYes, 1, 1, "Click:21,61 Esc", "Down Esc", 1, 2},
-        ClickCase{"PartnersAndOldCellAsForUp", true, 1, 4, kYes, 1, 1, "Click:21,121 Esc", "Up Esc", 1, 4},
-        ClickCase{"ClickOnTheOldCell", true, 1, 4, kYes, 1, 2, "Click:21,91 Click:21,91", "Down Enter", 1, 3}),
+        ClickCase{"EscAfterAClickReturnsAtOnce", false, 3, 3, kAtOnce, 2, 2, "Click:141,91 Esc", "Down Esc", 2, 3},
+        ClickCase{"OneRowClickRight", false, 3, 1, kAfterRepaint, 1, 1, "Click:141,31 Enter", "Right Enter", 2, 1},
+        ClickCase{"ASingleItemTakesAClickAsItsKey", false, 1, 1, kAfterRepaint, 1, 1, "Click:5,5", "a", 1, 1},
+        ClickCase{"PartnersAndOldCellAsForDown", true, 1, 4, kAtOnce, 1, 1, "Click:21,61 Esc", "Down Esc", 1, 2},
+        ClickCase{"PartnersAndOldCellAsForUp", true, 1, 4, kAtOnce, 1, 1, "Click:21,121 Esc", "Up Esc", 1, 4},
+        ClickCase{"ClickOnTheOldCell", true, 1, 4, kAtOnce, 1, 2, "Click:21,91 Click:21,91", "Down Enter", 1, 3}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // Straight from the cell left to the cell clicked, however far.

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "input/key.h"
+#include "text/screen_texts.h"
+#include "ui/edit_digits.h"
+#include "ui/read_byte_value.h"
 #include "support/graphics_fixture.h"
 #include "support/trace_line.h"
 
@@ -21,7 +24,11 @@ class NumberEntryTest : public GraphicsFixture {
     StartGraphics(script);
     g().SetTextStyle(kDefaultFont, 0, 0);
   }
-  KeyCode LastKey = 0;
+  UiContext ui() { return {g(), console()}; }
+  // The value entry as the screens call it, with their warning.
+  std::uint8_t Read(int x, int y, int places, std::uint8_t value, FieldFill fill) {
+    return ReadByteValue(ui(), {x, y, static_cast<std::uint8_t>(places), fill}, value, kGerman[TextId::RangeWarning]);
+  }
 };
 
 // The trace lines of an N-place field at (x, y).

@@ -27,7 +27,7 @@ struct PointCase {
 TEST_F(PaintOrderTest, TakesTheBoxWithItsEdgesAndNotThePixelJustOutside) {
   style.MarginX = 1;
   style.MarginY = 3;
-  style.ItemShadow = kYes;
+  style.ItemShadow = true;
   style.ColumnCount = 1;
   style.RowCount = 1;
   Place(1, 1, 100, 50, "10.39");

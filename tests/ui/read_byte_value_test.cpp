@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "number_entry_fixture.h"
-#include "ui/number_entry.h"
 
 namespace untersetzung::testing {
 namespace {
@@ -37,11 +36,8 @@ class ReadByteValueCases : public ReadByteValueTest, public ::testing::WithParam
 TEST_P(ReadByteValueCases, ShowsEditsAndStores) {
   const ByteCase& c = GetParam();
   Start(c.keys);
-  std::uint8_t value = c.value;
-  ReadByteValue(g(), console(), LastKey, c.field.x, c.field.y, static_cast<std::uint8_t>(c.field.n), value, c.fill);
+  EXPECT_EQ(Read(c.field.x, c.field.y, c.field.n, c.value, c.fill), c.result);
   EXPECT_EQ(Calls(), c.calls);
-  EXPECT_EQ(value, c.result);
-  EXPECT_EQ(LastKey, kKeyEnter);
   EXPECT_EQ(g().Colour(), 15);
   EXPECT_EQ(g().FillColour(), 0);
 }
@@ -77,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   KeyLine(13), f3.Erased(), f3.Shows("255")}},
         // The wait takes only the 0; the scan code 72 then arrives in the new field as a letter.
         ByteCase{"CursorKeyDismissingWarningReachesField", f3, 7, FieldFill::None,
-                 {'3', '0', '0', kKeyEnter, 0, kScanUp, kKeyEnter}, 0,
+                 {'3', '0', '0', kKeyEnter, 0, CodeOf(ScanCode::Up), kKeyEnter}, 0,
                  {f3.Opened(), f3.Shows("7"), KeyLine('3'), f3.Erased(), f3.Underline(2), f3.Shows("3"), KeyLine('0'),
                   f3.Erased(), f3.Underline(3), f3.Shows("30"), KeyLine('0'), f3.Erased(), f3.Underline(3),
                   f3.Shows("300"), KeyLine(13), f3.Erased(), f3.Shows("300"), kWarning, KeyLine(0), kBand, f3.Opened(),
@@ -87,19 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReadByteValueTest, WarningSetsValueToZeroAtOnce) {
   Start({'3', '0', '0', kKeyEnter, ' '});
-  std::uint8_t value = 7;
-  EXPECT_THROW(ReadByteValue(g(), console(), LastKey, 400, 150, 3, value, FieldFill::Blanks), ProgramEnd);  // waiting in the new field
-  EXPECT_EQ(value, 0);
-  EXPECT_EQ(LastKey, kKeyEnter);  // the key that dismissed the warning is not kept
+  EXPECT_THROW(Read(400, 150, 3, 7, FieldFill::Blanks), ProgramEnd);  // waiting in the new field
+  ASSERT_FALSE(Calls().empty());
+  EXPECT_EQ(Calls().back(), f3.Shows("  0"));  // which opened on the value 0
 }
 
 // Any click dismisses the warning, on the field or anywhere else, as any key does.
 TEST_F(ReadByteValueTest, AClickDismissesTheWarning) {
   auto drawing = [&](const char* script) {
     StartScript(script);
-    std::uint8_t value = 7;
-    ReadByteValue(g(), console(), LastKey, 400, 150, 3, value, FieldFill::Blanks);
-    EXPECT_EQ(value, 5);
+    EXPECT_EQ(Read(400, 150, 3, 7, FieldFill::Blanks), 5);
     return Drawing();
   };
   const std::vector<std::string> by_key = drawing("3 0 0 Enter x 5 Enter");
@@ -131,9 +124,7 @@ TEST_F(ReadByteValueTest, OnlyNumbersUpTo255AreAccepted) {
     keys.push_back(kKeyEnter);
     if (!c.accepted) keys.insert(keys.end(), {' ', kKeyEnter});  // dismiss, then take the 0 shown
     Start(keys);
-    std::uint8_t value = 1;
-    ReadByteValue(g(), console(), LastKey, 10, 20, static_cast<std::uint8_t>(c.digits.size()), value, FieldFill::Blanks);
-    EXPECT_EQ(value, c.result);
+    EXPECT_EQ(Read(10, 20, static_cast<int>(c.digits.size()), 1, FieldFill::Blanks), c.result);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), kWarning), c.accepted ? 0 : 1);
   }
 }
