@@ -179,9 +179,8 @@ class WindowBench {
     const std::string png = (dir_ / "screen.png").string();
     const auto run = testing::RunTool({UNT_HEADLESS_BINARY, "--keys", script, "--png", png}, kTimeout);
     if (!run.end.ExitedWith(0)) throw std::runtime_error("the headless runner failed: " + run.err);
-    std::string error;
-    auto screen = ReadIndexedPng(png, error);
-    if (!screen) throw std::runtime_error(error);
+    auto screen = ReadIndexedPng(png);
+    if (!screen) throw std::runtime_error(screen.Reason());
     return screens_.emplace(script, std::move(*screen)).first->second;
   }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontends/headless/png_file.h"
+#include "gfx/framebuffer.h"
+#include "support/png_read.h"
 
 namespace untersetzung::testing {
 

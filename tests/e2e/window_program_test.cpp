@@ -208,9 +208,8 @@ class WindowProgram : public ::testing::Test {
     const auto png = dir_ / "headless.png";
     const ToolOutput run = RunTool({UNT_HEADLESS_BINARY, "--keys", keys, "--png", png.string()}, kToolTimeout);
     if (!run.end.ExitedWith(0)) throw std::runtime_error("headless runner: " + run.end.Describe());
-    std::string error;
-    auto image = ReadIndexedPng(png.string(), error);
-    if (!image) throw std::runtime_error(error);
+    auto image = ReadIndexedPng(png.string());
+    if (!image) throw std::runtime_error(image.Reason());
     return *image;
   }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/png_file.h"
+#include "support/png_read.h"
 #include "support/file_bytes.h"
 #include "support/headless_run.h"
 #include "support/runner_shell.h"
@@ -43,9 +43,8 @@ TEST(HeadlessRunner, StartUpFailuresPrintTheirLinesAndExit1) {
     // The refused palette load is not traced; only its console line is.
     for (const auto& line : trace) EXPECT_EQ(line.rfind("SetRGBPalette", 0), std::string::npos) << line;
 
-    std::string error;
-    auto png = ReadIndexedPng((dir / "p.png").string(), error);
-    ASSERT_TRUE(png) << error;
+    auto png = ReadIndexedPng((dir / "p.png").string());
+    ASSERT_TRUE(png) << png.Reason();
     EXPECT_EQ(png->width, 640);
     EXPECT_EQ(png->height, 480);
     ASSERT_EQ(png->palette.size(), 16u);
@@ -78,9 +77,8 @@ TEST(HeadlessRunner, NormalStartLoadsThePaletteRegistersFirst) {
   EXPECT_EQ(trace[3], "SetRGBPalette 9 5 5 5");
   EXPECT_EQ(trace.back(), "Waiting");
 
-  std::string error;
-  auto png = ReadIndexedPng((dir / "p.png").string(), error);
-  ASSERT_TRUE(png) << error;
+  auto png = ReadIndexedPng((dir / "p.png").string());
+  ASSERT_TRUE(png) << png.Reason();
   ASSERT_EQ(png->palette.size(), 16u);
   EXPECT_EQ(png->palette[1], (Rgb8{162, 162, 162}));
   EXPECT_EQ(png->palette[7], (Rgb8{81, 81, 81}));
