@@ -273,7 +273,8 @@ int Soak(int argc, char** argv) {
   std::cout << "reached: tire screen " << Share(tally.tire_screen, judged) << "\n";
   bool all_reached = tally.tire_screen > 0;
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-    std::cout << "  field " << kNumberFields[i].name << " " << Share(tally.fields[i], judged) << "\n";
+    const NumberField& f = kNumberFields[i];
+    std::cout << "  field " << f.name << " (" << f.x << "," << f.y << ") " << Share(tally.fields[i], judged) << "\n";
     all_reached = all_reached && tally.fields[i] > 0;
   }
   if (!all_reached) std::cout << "FAILED: some screen or number field was never reached\n";

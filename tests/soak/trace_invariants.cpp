@@ -3,41 +3,51 @@
 #include <algorithm>
 #include <charconv>
 #include <span>
+#include <string>
+#include <vector>
+
+#include "app/gear_table_layout.h"
+#include "app/main_screen_layout.h"
+#include "app/menu_items.h"
+#include "app/tire_screen_layout.h"
+#include "text/cp437.h"
 
 namespace untersetzung::testing {
 namespace {
 
 constexpr std::size_t kMaxViolations = 10;
 
+std::string Utf8(TextId id) { return Cp437ToUtf8(kGerman[id]); }
+
 struct Item {
   int x, y;
-  std::string_view caption;  // UTF-8, as traced
+  std::string caption;  // UTF-8, as traced
 };
 // The settings menu of the main screen and the menu of the tire screen.
-constexpr Item kSettingsItems[] = {
-    {50, 50, "2-G\xC3\xA4nge           "}, {50, 75, "2-G\xC3\xA4nge Z\xC3\xA4hnediff."},
-    {50, 100, "Anpassung Reifendurchmesser"}, {400, 50, "Riemenrad    "},
-    {400, 75, "Diffriemenrad"}, {400, 100, "Auswahl oder [ESC] EXIT"},
-};
-constexpr Item kTireItems[] = {
-    {150, 150, "Alter Reifendurchmesser"}, {150, 175, "Neuer Reifendurchmesser"},
-    {150, 200, "Alte Untersetzung      "}, {150, 225, "mm pro Motorumdrehung  "},
-    {150, 250, "Angepasste Untersetzung"}, {150, 275, " Exit                  "},
-};
-constexpr int kMenuMargin = 3;  // both menus, both directions
+const std::vector<Item>& SettingsItems() {
+  static const std::vector<Item> items = [] {
+    std::vector<Item> v;
+    for (const SettingsItem& i : MainScreenLayout::kItems) v.push_back({i.caption.at.x, i.caption.at.y, Utf8(i.caption.text)});
+    return v;
+  }();
+  return items;
+}
+const std::vector<Item>& TireItems() {
+  static const std::vector<Item> items = [] {
+    std::vector<Item> v;
+    for (const TireRow& r : TireScreenLayout::kRows) v.push_back({r.caption.at.x, r.caption.at.y, Utf8(r.caption.text)});
+    return v;
+  }();
+  return items;
+}
+constexpr int kMenuMargin = ScreenMenuStyle(1, 1).MarginX;  // both menus, both directions
 
-struct Legend {
-  int box_x, colour, text_x;
-  std::string_view text;
-};
-constexpr Legend kLegends[] = {
-    {40, 1, 65, "= Neuer zweiter Gang"}, {250, 9, 275, "= Alter zweiter Gang"}, {460, 7, 485, "= Erster Gang"},
-    {140, 1, 165, "= Neue Untersetzung"}, {350, 7, 375, "= Alte Untersetzung"},
-};
-
-// The gear table: cell texts stand on 11 rows and end at 13 column edges.
-constexpr int kFirstRowY = 170, kRowStep = 30, kRows = 11;
-constexpr int kFirstRightEdge = 75, kColumnStep = 47, kColumns = 13;
+// The gear table: cell texts stand on a row for each spur gear and end at a
+// column edge for each pinion.
+using Table = GearTableLayout;
+constexpr int kFirstRowY = Table::RowTop(kFirstSpur), kRowStep = Table::kRowHeight, kRows = kLastSpur - kFirstSpur + 1;
+constexpr int kFirstRightEdge = Table::ColumnCentre(kFirstPinion) + (8 * static_cast<int>(std::char_traits<char>::length(Table::kWidestValue)) + 1) / 2;
+constexpr int kColumnStep = Table::kColumnWidth, kColumns = kLastPinion - kFirstPinion + 1;
 constexpr int kCellMarginX = 1, kCellMarginY = 3;
 
 // Box and caption colours of each role a cell or item is painted in.
@@ -48,9 +58,13 @@ constexpr Role kTableRoles[] = {{0, 15}, {1, 0}, {7, 15}, {9, 0}};  // unmarked,
 constexpr Role kMenuRoles[] = {{1, 0}, {9, 15}};                    // unmarked, current
 
 constexpr int kFieldOpenFill = 7, kFieldClosedFill = 0;
-constexpr int kTireValueYs[] = {150, 175, 225, 250};
 
-constexpr std::string_view kTireTitle = "Untersetzungsanpassung";
+// The tire screen's values that are cleared before they are drawn.
+bool IsClearedTireValue(TireValue value) {
+  return value == TireValue::OldDiameter || value == TireValue::NewDiameter || value == TireValue::Rollout ||
+         value == TireValue::AdjustedRatio;
+}
+
 constexpr int kTitleFont = 2;
 
 // Characters of a UTF-8 text: every byte that does not continue a character.
@@ -201,7 +215,7 @@ void TraceInvariants::Check(const Call& call) {
 
   // After a whole-screen clear the next drawing tells which screen follows.
   if (screen_ == Screen::Cleared) {
-    const bool tire = call.name == "OutTextXY" && call.numbers[3] == kTitleFont && call.text == kTireTitle;
+    const bool tire = call.name == "OutTextXY" && call.numbers[3] == kTitleFont && call.text == Utf8(TextId::TireTitle);
     screen_ = tire ? Screen::Tire : Screen::Main;
     if (tire) reach_.tire_screen = true;
   }
@@ -259,16 +273,24 @@ void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
     }
   }
   if (main) {
-    if (b == Numbers{210, 50, 250, 60, 0} && x == 210 && y == 50 && colour == 15 && (t == "ja" || t == "nein")) {
+    using Main = MainScreenLayout;
+    const EntryField& two_speed = Main::ItemFor(SettingsAction::ToggleTwoSpeed).value;
+    if (b == Numbers{two_speed.x, two_speed.y, two_speed.x + Main::kTwoSpeedValueWidth,
+                     two_speed.y + Main::kTwoSpeedValueHeight, 0} &&
+        x == two_speed.x && y == two_speed.y && colour == 15 && (t == Utf8(TextId::Yes) || t == Utf8(TextId::No))) {
       return;
     }
-    for (const Legend& l : kLegends) {
-      if (b == Numbers{l.box_x, 120, l.box_x + 20, 130, l.colour} && x == l.text_x && y == 122 &&
-          colour == 15 && t == l.text) {
-        return;
+    for (std::span<const Main::LegendEntry> legends : {std::span<const Main::LegendEntry>(Main::kTwoSpeedLegend),
+                                                      std::span<const Main::LegendEntry>(Main::kOneSpeedLegend)}) {
+      for (const Main::LegendEntry& l : legends) {
+        if (b == Numbers{l.box_x, Main::kLegendBoxTop, l.box_x + Main::kLegendBoxWidth,
+                         Main::kLegendBoxTop + Main::kLegendBoxSize, l.colour} &&
+            x == l.text_x && y == Main::kLegendTextY && colour == 15 && t == Utf8(l.text)) {
+          return;
+        }
       }
     }
-    for (const Item& item : kSettingsItems) {
+    for (const Item& item : SettingsItems()) {
       if (x == item.x && y == item.y && t == item.caption &&
           b == Box(item.x, item.y, item.caption, kMenuMargin, kMenuMargin, b[4]) && HasRole(b, colour, kMenuRoles)) {
         return;
@@ -279,10 +301,14 @@ void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
       return;
     }
   } else {
-    for (int value_y : kTireValueYs) {
-      if (b == Numbers{400, value_y, 480, value_y + 25, 0} && x == 400 && y == value_y && colour == 15) return;
+    for (const TireRow& row : TireScreenLayout::kRows) {
+      const ValueArea a = TireScreenLayout::AreaOf(row);
+      if (IsClearedTireValue(row.value) && b == Numbers{a.x, a.y, a.x + a.width, a.y + a.height, 0} && x == a.x &&
+          y == a.y && colour == 15) {
+        return;
+      }
     }
-    for (const Item& item : kTireItems) {
+    for (const Item& item : TireItems()) {
       if (x == item.x && y == item.y && t == item.caption &&
           b == Box(item.x, item.y, item.caption, kMenuMargin, kMenuMargin, b[4]) && HasRole(b, colour, kMenuRoles)) {
         return;
@@ -298,8 +324,7 @@ void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
 void TraceInvariants::CheckLoneBar(const Call& bar) {
   const Numbers& b = bar.numbers;
   if (b[4] != 1 && b[4] != 9) return;
-  const std::span<const Item> items = screen_ == Screen::Main ? std::span<const Item>(kSettingsItems)
-                                                              : std::span<const Item>(kTireItems);
+  const std::vector<Item>& items = screen_ == Screen::Main ? SettingsItems() : TireItems();
   for (const Item& item : items) {
     const Numbers shadow = Box(item.x + 2, item.y + 3, item.caption, kMenuMargin, kMenuMargin, 9);
     if (b == shadow) return;

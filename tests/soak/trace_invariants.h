@@ -7,21 +7,27 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_screen_layout.h"
+#include "app/tire_screen_layout.h"
 #include "gfx/trace.h"
 
 namespace untersetzung::testing {
 
-// The number fields of both screens, in the order the reach is reported.
+// The number fields of both screens, the main screen's first, in the order
+// the reach is reported.
 struct NumberField {
   int x, y, places;
   std::string_view name;
 };
+constexpr NumberField FieldNamed(const EntryField& field, std::string_view name) {
+  return {field.x, field.y, field.places, name};
+}
 inline constexpr std::array<NumberField, 5> kNumberFields{{
-    {210, 75, 1, "tooth difference (210,75)"},
-    {530, 50, 2, "belt pulley (530,50)"},
-    {530, 75, 2, "diff pulley (530,75)"},
-    {400, 150, 2, "old diameter (400,150)"},
-    {400, 175, 2, "new diameter (400,175)"},
+    FieldNamed(MainScreenLayout::ItemFor(SettingsAction::ReadToothDifference).value, "tooth difference"),
+    FieldNamed(MainScreenLayout::ItemFor(SettingsAction::ReadBeltPulley).value, "belt pulley"),
+    FieldNamed(MainScreenLayout::ItemFor(SettingsAction::ReadDiffPulley).value, "diff pulley"),
+    FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kRows[0]), "old diameter"),
+    FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kRows[1]), "new diameter"),
 }};
 
 // Digits, a point and two digits: how every real shows on the screens.
