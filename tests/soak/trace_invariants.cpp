@@ -23,21 +23,20 @@ struct Item {
   int x, y;
   std::string caption;  // UTF-8, as traced
 };
+// The items of a screen's layout table, each with its caption as traced.
+template <typename Rows>
+std::vector<Item> ItemsOf(const Rows& rows) {
+  std::vector<Item> items;
+  for (const auto& row : rows) items.push_back({row.caption.at.x, row.caption.at.y, Utf8(row.caption.text)});
+  return items;
+}
 // The settings menu of the main screen and the menu of the tire screen.
 const std::vector<Item>& SettingsItems() {
-  static const std::vector<Item> items = [] {
-    std::vector<Item> v;
-    for (const SettingsItem& i : MainScreenLayout::kItems) v.push_back({i.caption.at.x, i.caption.at.y, Utf8(i.caption.text)});
-    return v;
-  }();
+  static const std::vector<Item> items = ItemsOf(MainScreenLayout::kItems);
   return items;
 }
 const std::vector<Item>& TireItems() {
-  static const std::vector<Item> items = [] {
-    std::vector<Item> v;
-    for (const TireRow& r : TireScreenLayout::kRows) v.push_back({r.caption.at.x, r.caption.at.y, Utf8(r.caption.text)});
-    return v;
-  }();
+  static const std::vector<Item> items = ItemsOf(TireScreenLayout::kRows);
   return items;
 }
 constexpr int kMenuMargin = ScreenMenuStyle(1, 1).MarginX;  // both menus, both directions
