@@ -36,13 +36,16 @@ struct MainScreenLayout {
   static constexpr PlacedText kTitle{{155, 12}, TextId::MainTitle};  // in the stroked font
   static constexpr PlacedText kCredit{{400, 25}, TextId::Author};
 
+  // The values stand right of each column's item boxes.
+  static constexpr int kLeftValueX = 210, kRightValueX = 530;
+
   static constexpr SettingsItem kItems[] = {
-      {{1, 1}, {{50, 50}, TextId::TwoSpeedItem}, SettingsAction::ToggleTwoSpeed, {210, 50, 0, FieldFill::None}},
+      {{1, 1}, {{50, 50}, TextId::TwoSpeedItem}, SettingsAction::ToggleTwoSpeed, {kLeftValueX, 50, 0, FieldFill::None}},
       {{1, 2}, {{50, 75}, TextId::ToothDifferenceItem}, SettingsAction::ReadToothDifference,
-       {210, 75, 1, FieldFill::Blanks}},
+       {kLeftValueX, 75, 1, FieldFill::Blanks}},
       {{1, 3}, {{50, 100}, TextId::TireAdjustItem}, SettingsAction::OpenTireScreen, {}},
-      {{2, 1}, {{400, 50}, TextId::BeltPulleyItem}, SettingsAction::ReadBeltPulley, {530, 50, 2, FieldFill::Blanks}},
-      {{2, 2}, {{400, 75}, TextId::DiffPulleyItem}, SettingsAction::ReadDiffPulley, {530, 75, 2, FieldFill::Blanks}},
+      {{2, 1}, {{400, 50}, TextId::BeltPulleyItem}, SettingsAction::ReadBeltPulley, {kRightValueX, 50, 2, FieldFill::Blanks}},
+      {{2, 2}, {{400, 75}, TextId::DiffPulleyItem}, SettingsAction::ReadDiffPulley, {kRightValueX, 75, 2, FieldFill::Blanks}},
       {{2, 3}, {{400, 100}, TextId::ExitChoiceItem}, SettingsAction::BackOrLeave, {}},
   };
   static constexpr std::uint8_t kColumns = 2, kRows = 3;
