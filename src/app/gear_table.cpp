@@ -1,6 +1,7 @@
 #include "app/gear_table.h"
 
 #include <array>
+#include <utility>
 
 #include "numbers/number_text.h"
 #include "ui/menu_draw.h"
@@ -16,6 +17,26 @@ constexpr int kTableColour = kGrey;
 int HalfWidth(const Graphics& graphics, std::string_view text) { return (graphics.TextWidth(text) + 1) / 2; }
 
 Real CaptionValue(const MenuItem& item) { return ReadReal(item.Caption).value; }
+
+// "10.27, Ritzel 13, Hauptzahnrad 84": the cell's value, its pinion and spur.
+class TableNarrator final : public CellNarrator {
+ public:
+  TableNarrator(const MenuGrid& grid, const TextSet& texts) : grid_(grid), texts_(texts) {}
+  void Describe(MenuCell cell, Text& out) const override {
+    const MenuItem& item = grid_.Item(cell.column, cell.row);
+    out.Append(item.Caption);
+    for (const auto& [name, teeth] : {std::pair{TextId::SaidPinion, item.TagA}, std::pair{TextId::SaidSpur, item.TagB}}) {
+      out.Append(", ");
+      out.Append(texts_[name]);
+      out.Append(' ');
+      out.Append(WholeNumberText(teeth));
+    }
+  }
+
+ private:
+  const MenuGrid& grid_;
+  const TextSet& texts_;
+};
 
 }  // namespace
 
@@ -64,7 +85,7 @@ void BuildGearTable(Graphics& graphics, const DriveTrain& settings, MenuGrid& gr
   }
 }
 
-MenuCell RunGearTable(UiContext ui, ProgramState& state, const MenuGrid& grid, MenuCell old_cell) {
+MenuCell RunGearTable(const ScreenContext& screen, ProgramState& state, const MenuGrid& grid, MenuCell old_cell) {
   const DriveTrain& settings = state.Settings;
   const MenuStyle style{.ColumnCount = 1, .RowCount = kGearTableRows, .PanelShadow = false, .Panel = false,
                         .PanelColor = kBlack, .Frame = false, .FrameColor = kBlack, .ItemShadow = false, .MarginX = 1,
@@ -73,7 +94,9 @@ MenuCell RunGearTable(UiContext ui, ProgramState& state, const MenuGrid& grid, M
                         .OldFill = kDimGrey, .OldText = kWhite,
                         .PartnerOffset = settings.TwoSpeed ? settings.ToothDifference : std::uint8_t{0}};
 
-  DrawMenu(ui.graphics, old_cell.column, old_cell.row, grid, style);
+  DrawMenu(screen.ui.graphics, old_cell.column, old_cell.row, grid, style);
+  const TableNarrator narrator(grid, screen.texts);
+  const UiContext ui{screen.ui.graphics, screen.ui.console, &narrator};
   const MenuCell chosen = RunMenu(ui, old_cell, grid, style, QuickEscape::AtOnce).Cell;
   state.SelectedRatio = CaptionValue(grid.Item(chosen.column, chosen.row));
   return chosen;

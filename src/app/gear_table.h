@@ -5,6 +5,7 @@
 #include "app/drive_train.h"
 #include "app/gear_table_layout.h"
 #include "app/program_state.h"
+#include "app/screen_context.h"
 #include "gfx/graphics.h"
 #include "numbers/real.h"
 #include "ui/menu_grid.h"
@@ -23,6 +24,7 @@ void BuildGearTable(Graphics& graphics, const DriveTrain& settings, MenuGrid& gr
 // Draws the table with `old_cell` marked as the previous choice and lets the
 // user choose a cell, which it returns; its displayed value becomes the
 // selected ratio.
-MenuCell RunGearTable(UiContext ui, ProgramState& state, const MenuGrid& grid, MenuCell old_cell);
+// A screen reader hears the cell's ratio with its pinion and spur gear.
+MenuCell RunGearTable(const ScreenContext& screen, ProgramState& state, const MenuGrid& grid, MenuCell old_cell);
 
 }  // namespace untersetzung

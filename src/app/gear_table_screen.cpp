@@ -5,6 +5,7 @@
 #include "app/gear_table.h"
 #include "app/main_screen_layout.h"
 #include "app/menu_items.h"
+#include "app/narration.h"
 #include "app/screen_title.h"
 #include "app/tire_adjust_screen.h"
 #include "input/key.h"
@@ -18,7 +19,7 @@ namespace {
 
 using Layout = MainScreenLayout;
 
-class MainScreen {
+class MainScreen final : public CellNarrator {
  public:
   MainScreen(const ScreenContext& screen, ProgramState& state) : screen_(screen), g_(screen.ui.graphics), state_(state) {
     for (const SettingsItem& item : Layout::kItems) WriteMenuItem(settings_grid_, item.cell, item.caption, screen.texts);
@@ -29,13 +30,43 @@ class MainScreen {
       DrawPass();
       BuildGearTable(g_, state_.Settings, table_grid_);
       stay_on_screen_ = true;
-      table_cell_ = RunGearTable(screen_.ui, state_, table_grid_, table_cell_);
+      table_cell_ = RunGearTable(screen_, state_, table_grid_, table_cell_);
       SettingsLoop();
     } while (stay_on_screen_);
   }
 
+  // An item's caption and the value beside it.
+  void Describe(MenuCell cell, Text& out) const override {
+    const SettingsItem& item = Layout::ItemAt(cell);
+    const std::string_view caption = screen_.texts[item.caption.text];
+    switch (item.action) {
+      case SettingsAction::ToggleTwoSpeed:
+        SayItem(out, caption, screen_.texts[settings().TwoSpeed ? TextId::Yes : TextId::No]);
+        break;
+      case SettingsAction::ReadToothDifference:
+        SayItem(out, caption, TeethText(settings().ToothDifference));
+        break;
+      case SettingsAction::ReadBeltPulley:
+        SayItem(out, caption, TeethText(settings().BeltPulleyTeeth));
+        break;
+      case SettingsAction::ReadDiffPulley:
+        SayItem(out, caption, TeethText(settings().DiffPulleyTeeth));
+        break;
+      case SettingsAction::OpenTireScreen:
+      case SettingsAction::BackOrLeave:
+        SayItem(out, caption);
+        break;
+    }
+  }
+
  private:
   const DriveTrain& settings() const { return state_.Settings; }
+
+  Text TeethText(std::uint8_t teeth) const {
+    Text text = WholeNumberText(teeth);
+    text.Append(screen_.texts[TextId::TeethUnit]);
+    return text;
+  }
 
   void DrawPass() {
     g_.SetFillStyle(kSolidFill, kBlack);
@@ -71,10 +102,8 @@ class MainScreen {
 
   void DrawTeeth(SettingsAction item, std::uint8_t teeth) {
     const EntryField& at = Layout::ItemFor(item).value;
-    Text text = WholeNumberText(teeth);
-    text.Append(screen_.texts[TextId::TeethUnit]);
     g_.SetColor(kWhite);
-    g_.OutTextXY(at.x, at.y, text);
+    g_.OutTextXY(at.x, at.y, TeethText(teeth));
   }
 
   std::uint8_t Read(SettingsAction item, std::uint8_t value) {
@@ -89,7 +118,7 @@ class MainScreen {
     QuickEscape quick_escape = QuickEscape::AfterRepaint;
     DrawMenu(g_, current.column, current.row, settings_grid_, kSettingsStyle);
     do {
-      const MenuDecision decision = RunMenu(screen_.ui, current, settings_grid_, kSettingsStyle, quick_escape);
+      const MenuDecision decision = RunMenu(ui_, current, settings_grid_, kSettingsStyle, quick_escape);
       quick_escape = QuickEscape::AtOnce;
       current = decision.Cell;
       // Enter and Esc both act on the item, except that Esc on the exit item leaves.
@@ -125,6 +154,7 @@ class MainScreen {
   static constexpr MenuStyle kSettingsStyle = ScreenMenuStyle(Layout::kColumns, Layout::kRows);
 
   const ScreenContext& screen_;
+  const UiContext ui_{screen_.ui.graphics, screen_.ui.console, this};
   Graphics& g_;
   ProgramState& state_;
   MenuGrid settings_grid_;

@@ -27,7 +27,12 @@ class Program {
  public:
   explicit Program(Frontend& frontend, TraceSink* trace = nullptr, DisplayFaults faults = {})
       : graphics_(screen_, palette_, trace), console_(frontend, screen_, palette_, trace),
-        mode_(graphics_, frontend, trace, faults) {}
+        mode_(graphics_, frontend, trace, faults) {
+    if (frontend.Narrates()) {
+      graphics_.KeepTexts(&texts_);
+      console_.KeepNarration(&texts_);
+    }
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -40,6 +45,7 @@ class Program {
  private:
   Framebuffer screen_;
   Palette palette_;
+  ScreenTexts texts_;  // kept only for a front end that narrates
   Graphics graphics_;
   Console console_;
   GraphicsMode mode_;

@@ -1,6 +1,9 @@
 #include "app/tire_adjust_screen.h"
 
+#include <array>
+
 #include "app/menu_items.h"
+#include "app/narration.h"
 #include "app/screen_title.h"
 #include "app/tire_screen_layout.h"
 #include "numbers/number_text.h"
@@ -13,7 +16,7 @@ namespace {
 
 using Layout = TireScreenLayout;
 
-class TireScreen {
+class TireScreen final : public CellNarrator {
  public:
   TireScreen(const ScreenContext& screen, ProgramState& state) : screen_(screen), g_(screen.ui.graphics), state_(state) {
     for (std::size_t i = 0; i < Layout::kRowCount; ++i) {
@@ -33,7 +36,7 @@ class TireScreen {
       g_.SetColor(kWhite);
       for (const TireRow& row : Layout::kRows) DrawValue(row);
 
-      current = RunMenu(screen_.ui, current, grid_, kStyle, quick_escape).Cell;
+      current = RunMenu(ui_, current, grid_, kStyle, quick_escape).Cell;
       quick_escape = QuickEscape::AtOnce;
       const TireRow& chosen = Layout::kRows[current.row - 1];
       switch (chosen.action) {
@@ -52,6 +55,12 @@ class TireScreen {
     }
   }
 
+  // A row's caption and the value it shows.
+  void Describe(MenuCell cell, Text& out) const override {
+    const std::size_t row = cell.row - 1u;
+    SayItem(out, screen_.texts[Layout::kRows[row].caption.text], shown_[row]);
+  }
+
  private:
   std::uint8_t Read(const TireRow& row, std::uint8_t value) {
     return ReadByteValue(screen_.ui, Layout::FieldOf(row), value, screen_.texts[TextId::RangeWarning]);
@@ -59,19 +68,26 @@ class TireScreen {
 
   // Clears a value row's area; the row stays empty where its value has no meaning.
   void ClearValue(const TireRow& row) {
+    shown_[static_cast<std::size_t>(&row - Layout::kRows)].Clear();
     const ValueArea area = Layout::AreaOf(row);
     g_.SetFillStyle(kSolidFill, kBlack);
     g_.Bar(area.x, area.y, area.x + area.width, area.y + area.height);
+  }
+
+  // Draws a row's value, which the screen reader then says with the row.
+  void Show(const TireRow& row, const Text& text) {
+    g_.OutTextXY(Layout::kValueX, row.caption.at.y, text);
+    shown_[static_cast<std::size_t>(&row - Layout::kRows)] = text;
   }
 
   void DrawDiameter(const TireRow& row, std::uint8_t diameter) {
     ClearValue(row);
     Text text = WholeNumberText(diameter);
     text.Append(screen_.texts[TextId::MillimetreUnit]);
-    g_.OutTextXY(Layout::kValueX, row.caption.at.y, text);
+    Show(row, text);
   }
 
-  void DrawReal(const TireRow& row, Real value) { g_.OutTextXY(Layout::kValueX, row.caption.at.y, TwoDecimalText(value)); }
+  void DrawReal(const TireRow& row, Real value) { Show(row, TwoDecimalText(value)); }
 
   void DrawValue(const TireRow& row) {
     const Real old_diameter = Real::FromInteger(state_.OldTireDiameter);
@@ -106,9 +122,11 @@ class TireScreen {
   static constexpr MenuStyle kStyle = ScreenMenuStyle(1, Layout::kRowCount);
 
   const ScreenContext& screen_;
+  const UiContext ui_{screen_.ui.graphics, screen_.ui.console, this};
   Graphics& g_;
   ProgramState& state_;
   MenuGrid grid_;
+  std::array<Text, Layout::kRowCount> shown_{};  // each row's value as drawn last
 };
 
 }  // namespace

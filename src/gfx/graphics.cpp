@@ -72,6 +72,7 @@ void Graphics::EnterGraphicsMode() {
   fill_colour_ = kWhite;
   font_ = kDefaultFont;
   text_size_ = 1;
+  if (texts_ != nullptr) texts_->Clear();
 }
 
 void Graphics::RequireGraphicsMode() const {
@@ -143,6 +144,7 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   RequireGraphicsMode();
   TraceCall("Bar", {x1, y1, x2, y2, fill_colour_});
   FillClipped(x1, y1, x2, y2, fill_colour_);
+  if (texts_ != nullptr) texts_->Covered(x1, y1, x2, y2);
 }
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
@@ -163,6 +165,7 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
 void Graphics::OutTextXY(int x, int y, std::string_view text) {
   RequireGraphicsMode();
   if (trace_ != nullptr) Trace(Format("OutTextXY", {x, y, colour_, font_, text_size_}) + " " + QuotedTraceText(text));
+  if (texts_ != nullptr) texts_->Drawn(x, y, x + TextWidth(text) - 1, y + TextHeight(text) - 1, text);
   if (font_ == kSmallFont) {
     DrawStrokeText(x, y, text);
   } else {

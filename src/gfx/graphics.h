@@ -6,6 +6,7 @@
 #include "gfx/colours.h"
 #include "gfx/framebuffer.h"
 #include "gfx/palette.h"
+#include "gfx/screen_texts.h"
 #include "gfx/trace.h"
 
 namespace untersetzung {
@@ -54,6 +55,10 @@ class Graphics {
   int Colour() const { return colour_; }
   int FillColour() const { return fill_colour_; }
 
+  // Keeps `texts` up to date with every text drawn and every box filled
+  // from now on; none: nothing is kept.
+  void KeepTexts(ScreenTexts* texts) { texts_ = texts; }
+
  private:
   void RequireGraphicsMode() const;
   int Magnification() const { return text_size_ > 0 ? text_size_ : 1; }  // size 0 draws like size 1
@@ -69,6 +74,7 @@ class Graphics {
   Framebuffer& screen_;
   Palette& palette_;
   TraceSink* trace_;
+  ScreenTexts* texts_ = nullptr;
   bool active_ = false;
   int colour_ = kWhite;
   int fill_colour_ = kWhite;

@@ -7,7 +7,10 @@ namespace untersetzung {
 std::optional<ScreenPoint> Console::AwaitCode(bool take_click) {
   while (next_code_ >= pending_.count) {
     // The picture is shown only when the program would otherwise wait with an old one.
-    if (!frontend_.InputQueued()) frontend_.Present(screen_, palette_);
+    if (!frontend_.InputQueued()) {
+      frontend_.Present(screen_, palette_);
+      if (texts_ != nullptr) frontend_.Narrate(narration_, *texts_);
+    }
     const InputEvent event = frontend_.WaitInput();
     if (!event.click) {
       pending_ = event.key;

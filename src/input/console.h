@@ -7,6 +7,7 @@
 #include "gfx/palette.h"
 #include "gfx/trace.h"
 #include "input/frontend.h"
+#include "text/short_text.h"
 
 namespace untersetzung {
 
@@ -32,6 +33,15 @@ class Console {
   void ClrScr();
   void WriteLine(std::string_view cp437);
 
+  // For a front end that serves a screen reader: the texts the drawing
+  // layer keeps, and what the highlight is on now, both handed over with each
+  // picture that waits for input.
+  void KeepNarration(const ScreenTexts* texts) { texts_ = texts; }
+  bool Narrating() const { return texts_ != nullptr; }
+  void Narrate(std::string_view cp437) {
+    if (texts_ != nullptr) narration_ = cp437;
+  }
+
  private:
   // Waits until a code is pending, or a click comes when `take_click`.
   std::optional<ScreenPoint> AwaitCode(bool take_click);
@@ -41,6 +51,8 @@ class Console {
   const Framebuffer& screen_;
   const Palette& palette_;
   TraceSink* trace_;
+  const ScreenTexts* texts_ = nullptr;
+  Text narration_;
   KeyCodes pending_;  // the key press being read
   std::uint8_t next_code_ = 0;
 };

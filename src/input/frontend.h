@@ -4,6 +4,7 @@
 
 #include "gfx/framebuffer.h"
 #include "gfx/palette.h"
+#include "gfx/screen_texts.h"
 #include "input/input_event.h"
 
 namespace untersetzung {
@@ -38,6 +39,12 @@ class Frontend {
 
   virtual void ClearConsole() = 0;
   virtual void WriteConsoleLine(std::string_view cp437) = 0;
+
+  // A front end that serves a screen reader is told, with each picture that
+  // waits for input, what the highlight is on and which texts the screen
+  // shows. The others are told nothing, and nothing is kept for them.
+  virtual bool Narrates() const { return false; }
+  virtual void Narrate(std::string_view /*highlight_cp437*/, const ScreenTexts& /*texts*/) {}
 };
 
 }  // namespace untersetzung

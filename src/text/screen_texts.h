@@ -10,7 +10,8 @@ namespace untersetzung {
 // Every text the screens draw, by id, with its German original in code page
 // 437 ("\x84" is "ä"), blanks kept exactly: several captions are padded so
 // that their item boxes come out equally wide. The id's name is the key that
-// translations use.
+// translations use. The texts named Said... are not drawn: a screen reader
+// says them.
 #define UNT_SCREEN_TEXTS(X)                                           \
   X(MainTitle, "Untersetzungstabelle")                                \
   X(Author, "von Kalvenstruup")                                       \
@@ -36,7 +37,9 @@ namespace untersetzung {
   X(AdjustedRatioItem, "Angepasste Untersetzung")                     \
   X(TireExitItem, " Exit                  ")                          \
   X(MillimetreUnit, " mm")                                            \
-  X(RangeWarning, "Achtung bitte nur Zahlen von 0 bis 255 eingeben")
+  X(RangeWarning, "Achtung bitte nur Zahlen von 0 bis 255 eingeben")  \
+  X(SaidPinion, "Ritzel")                                              \
+  X(SaidSpur, "Hauptzahnrad")
 
 enum class TextId : std::uint8_t {
 #define UNT_TEXT_ID(name, german) name,

@@ -65,6 +65,7 @@ void EditDigits(UiContext ui, int x, int y, int N, Text& text) {
   field.FillBox(kOpenFieldColour);
   graphics.SetColor(kTextColour);
   field.Show(text);
+  ui.console.Narrate(text);
 
   int nextPlace = 1;
   bool firstDigit = true;  // the caller's text is still there and the first digit replaces it
@@ -99,6 +100,7 @@ void EditDigits(UiContext ui, int x, int y, int N, Text& text) {
       }
     }
     field.Show(text);
+    ui.console.Narrate(text);
   } while (key != kKeyEnter);
 
   while (!text.empty() && static_cast<int>(text.size()) < N) text.Prepend(' ');

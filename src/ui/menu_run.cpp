@@ -70,6 +70,13 @@ MenuDecision RunMenu(UiContext ui, MenuCell start, const MenuGrid& Grid, const M
     PaintItem(graphics, Grid.Item(column, row), Style, role);
     order.Painted(column, row);
   };
+  const auto narrate = [&] {
+    if (ui.narrator == nullptr || !console.Narrating()) return;
+    Text said;
+    ui.narrator->Describe(current_cell, said);
+    console.Narrate(said);
+  };
+  narrate();
   const auto paint_old_cell = [&] {
     if (PaintOldCell(graphics, Grid, Style, current_cell.column, current_cell.row)) {
       order.Painted(Style.OldColumn, Style.OldRow);
@@ -114,6 +121,7 @@ MenuDecision RunMenu(UiContext ui, MenuCell start, const MenuGrid& Grid, const M
       if (HasOldCell(Style)) CoverItemShadow(graphics, Grid.Item(Style.OldColumn, Style.OldRow), Style);
     }
     paint(current_cell.column, current_cell.row, ItemRole::Current);
+    narrate();
     if (!clicked && (key == kKeyEnter || key == kKeyEsc)) return decision;
   }
 }

@@ -55,6 +55,7 @@ std::uint8_t ReadByteValue(UiContext ui, const EntryField& field, std::uint8_t v
     if (*number >= kTooLarge) {
       graphics.SetColor(kWarningColour);
       graphics.OutTextXY(kWarningX, kWarningY, range_warning);
+      ui.console.Narrate(range_warning);
       ui.console.ReadKeyOrClick();  // any key or click dismisses the warning; which one does not matter
       graphics.SetFillStyle(kSolidFill, kBandColour);
       graphics.Bar(kWarningX, kWarningY, graphics.GetMaxX(), kWarningBottom);

@@ -31,6 +31,13 @@ EM_JS(void, untersetzung_clear_console, (), {
   Module["host"].clearConsole();
 });
 
+// What the highlight is on, and the screen's texts one a line; the page may
+// not take them.
+EM_JS(void, untersetzung_narrate, (const char* said, const char* shown), {
+  const host = Module["host"];
+  if (host.narrate) host.narrate(UTF8ToString(said), UTF8ToString(shown));
+});
+
 EM_JS(void, untersetzung_console_line, (const char* utf8), {
   Module["host"].writeConsoleLine(UTF8ToString(utf8));
 });
@@ -53,6 +60,16 @@ InputEvent WebFrontend::WaitInput() {
 }
 
 void WebFrontend::ClearConsole() { untersetzung_clear_console(); }
+
+void WebFrontend::Narrate(std::string_view highlight_cp437, const ScreenTexts& texts) {
+  said_ = Cp437ToUtf8(highlight_cp437);
+  shown_.clear();
+  texts.ForEachInReadingOrder([&](const ScreenTexts::Entry& e) {
+    if (!shown_.empty()) shown_ += '\n';
+    shown_ += Cp437ToUtf8(e.text);
+  });
+  untersetzung_narrate(said_.c_str(), shown_.c_str());
+}
 
 void WebFrontend::WriteConsoleLine(std::string_view cp437) {
   untersetzung_console_line(Cp437ToUtf8(cp437).c_str());

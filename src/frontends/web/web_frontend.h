@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "input/frontend.h"
@@ -25,13 +26,17 @@ class WebFrontend final : public Frontend {
   InputEvent WaitInput() override;
   void ClearConsole() override;
   void WriteConsoleLine(std::string_view cp437) override;
+  // The page keeps a screen reader's live region and the screen's texts.
+  bool Narrates() const override { return true; }
+  void Narrate(std::string_view highlight_cp437, const ScreenTexts& texts) override;
 
  private:
   // The picture as the canvas takes it, each word's bytes R, G, B, A; written
   // whole by every Present before the page reads it.
   static constexpr int kPixels = kScreenWidth * kScreenHeight;
   std::unique_ptr<std::uint32_t[]> pixels_{new std::uint32_t[kPixels]};
-  std::array<char, 16> token_{};  // the last input event's token, NUL-terminated; Click:639,479 fits
+  std::array<char, 16> token_{};
+  std::string said_, shown_;  // the last narration, as UTF-8 for the page  // the last input event's token, NUL-terminated; Click:639,479 fits
 };
 
 }  // namespace untersetzung
