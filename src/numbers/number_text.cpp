@@ -60,6 +60,13 @@ Text WholeNumberText(std::uint64_t value) {
   return text;
 }
 
+Text TenthsText(std::uint64_t tenths) {
+  Text text = WholeNumberText(tenths / 10);
+  text.Append('.');
+  text.Append(static_cast<char>('0' + tenths % 10));
+  return text;
+}
+
 Text TwoDecimalText(Real value) {
   Text text;
   if (value.IsNegative()) {

@@ -11,6 +11,9 @@ namespace untersetzung {
 // Decimal digits of value, without leading zeros, blanks or sign ("0" for 0).
 Text WholeNumberText(std::uint64_t value);
 
+// A count of tenths with a point and one decimal: 212 gives 21.2, 5 gives 0.5.
+Text TenthsText(std::uint64_t tenths);
+
 // value (not negative) with a point and exactly two decimals, as every screen shows reals.
 Text TwoDecimalText(Real value);
 

@@ -44,6 +44,15 @@ TEST(WholeNumberTextTest, DigitsWithoutPadding) {
   for (const Case& c : cases) EXPECT_EQ(WholeNumberText(c.value).view(), c.text);
 }
 
+TEST(TenthsTextTest, OneDecimalFromTenths) {
+  struct Case {
+    std::uint64_t tenths;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0.0"}, {5, "0.5"}, {10, "1.0"}, {74, "7.4"}, {212, "21.2"}, {9999, "999.9"}};
+  for (const Case& c : cases) EXPECT_EQ(TenthsText(c.tenths).view(), c.text) << c.tenths;
+}
+
 // Values made as the program makes them: quotients of whole numbers, one rounded division each.
 TEST(TwoDecimalTextTest, RoundsOnTheThirdDecimalOfTheStoredValue) {
   struct Case {
