@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/uint128.h"
+
 namespace untersetzung::testing {
 
 struct RealParts {
@@ -20,11 +22,10 @@ struct RealParts {
   }
 };
 
-// numerator / denominator (both from 1 to below 2^20) rounded to 40 bits,
-// halves up: the fraction is doubled or halved until its whole part has 40
-// bits, and the remainder then decides.
-inline RealParts NearestQuotient(std::uint64_t numerator, std::uint64_t denominator) {
-  std::int32_t exponent = 0;
+// numerator / denominator * 2^exponent rounded to 40 bits, halves up: the
+// fraction is doubled or halved until its whole part has 40 bits, and the
+// remainder then decides. Both parts from 1 to below 2^80.
+inline RealParts NearestFraction(UInt128 numerator, UInt128 denominator, std::int32_t exponent = 0) {
   while (numerator < (denominator << 39)) {
     numerator <<= 1;
     --exponent;
@@ -33,14 +34,36 @@ inline RealParts NearestQuotient(std::uint64_t numerator, std::uint64_t denomina
     denominator <<= 1;
     ++exponent;
   }
-  std::uint64_t quotient = numerator / denominator;
+  UInt128 quotient = numerator / denominator;
   if (2 * (numerator % denominator) >= denominator) ++quotient;
-  if (quotient == (std::uint64_t{1} << 40)) {
+  if (quotient == (UInt128{1} << 40)) {
     quotient >>= 1;
     ++exponent;
   }
-  return {quotient, exponent};
+  return {static_cast<std::uint64_t>(quotient), exponent};
 }
+
+// numerator / denominator (both from 1 to below 2^20) rounded to 40 bits.
+inline RealParts NearestQuotient(std::uint64_t numerator, std::uint64_t denominator) {
+  return NearestFraction(numerator, denominator);
+}
+
+// A whole number below 2^40, which has an exact value (zero's parts are 0 and 0).
+inline RealParts Exactly(std::uint64_t value) { return value == 0 ? RealParts{} : NearestFraction(value, 1); }
+
+// The product of two values and the quotient by one that is not zero, each rounded to 40 bits.
+inline RealParts NearestProduct(const RealParts& a, const RealParts& b) {
+  if (a.significand == 0 || b.significand == 0) return {};
+  return NearestFraction(static_cast<UInt128>(a.significand) * b.significand, 1, a.exponent + b.exponent);
+}
+inline RealParts NearestQuotient(const RealParts& a, const RealParts& b) {
+  if (a.significand == 0) return {};
+  return NearestFraction(a.significand, b.significand, a.exponent - b.exponent);
+}
+
+// pi rounded to 40 bits: in hex pi is 3.243F6A8885A308D3..., so its first 40
+// bits are C90FDAA221 (times 2^-38) and the next ones, 68C2..., round down.
+inline constexpr RealParts kPi{0xC90FDAA221, -38};
 
 // A non-negative whole number as decimal digits, for writing long number texts.
 class DecimalNumber {

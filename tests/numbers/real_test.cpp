@@ -12,6 +12,7 @@
 namespace untersetzung {
 namespace {
 
+using testing::NearestProduct;
 using testing::NearestQuotient;
 using testing::RealParts;
 
@@ -100,25 +101,6 @@ TEST(RealTest, GearRatioQuotientsAreCorrectlyRounded) {
   }
 }
 
-// significand * factor rounded to 40 bits, halves up, from the remainder.
-RealParts NearestProduct(std::uint64_t significand, std::int32_t exponent, std::uint64_t factor) {
-  UInt128 product = static_cast<UInt128>(significand) * factor;
-  int dropped = 0;
-  while ((product >> dropped) >= (UInt128{1} << 40)) ++dropped;
-  UInt128 kept = product >> dropped;
-  UInt128 remainder = product - (kept << dropped);
-  if (dropped > 0 && 2 * remainder >= (UInt128{1} << dropped)) ++kept;
-  if (kept == (UInt128{1} << 40)) {
-    kept >>= 1;
-    ++dropped;
-  }
-  while (kept < kTop) {  // a product of two normalised significands is at least 2^78: at most one bit short
-    kept <<= 1;
-    --dropped;
-  }
-  return {static_cast<std::uint64_t>(kept), exponent + dropped};
-}
-
 TEST(RealTest, ProductsAreCorrectlyRounded) {
   // Products as the tire screen forms them (a quotient times a whole number), and
   // products of two full-width significands.
@@ -128,8 +110,7 @@ TEST(RealTest, ProductsAreCorrectlyRounded) {
       for (std::int64_t factor = 1; factor <= 255; ++factor) {
         Real product = quotient * Real::FromInteger(factor);
         Real factor_real = Real::FromInteger(factor);
-        RealParts expected = NearestProduct(quotient.Significand(), quotient.Exponent() + factor_real.Exponent(),
-                                            factor_real.Significand());
+        RealParts expected = NearestProduct(PartsOf(quotient), PartsOf(factor_real));
         ASSERT_EQ(PartsOf(product), expected) << numerator << "/" << denominator << " * " << factor;
       }
     }
@@ -138,7 +119,7 @@ TEST(RealTest, ProductsAreCorrectlyRounded) {
   for (std::uint64_t a : significands) {
     for (std::uint64_t b : significands) {
       Real product = Real::FromParts(false, a, -39) * Real::FromParts(true, b, 3);
-      EXPECT_EQ(PartsOf(product), NearestProduct(a, -36, b)) << a << " * " << b;
+      EXPECT_EQ(PartsOf(product), NearestProduct({a, -39}, {b, 3})) << a << " * " << b;
       EXPECT_TRUE(product.IsNegative());
     }
   }

@@ -1,0 +1,53 @@
+#include "app/rollout.h"
+
+#include "app/gear_table.h"
+#include "numbers/number_text.h"
+#include "numbers/real_distance.h"
+
+namespace untersetzung {
+namespace {
+
+constexpr std::int64_t kMillimetresPerKilometre = 1'000'000;
+constexpr std::int64_t kMillimetresPerMile = 1'609'344;
+constexpr std::int64_t kMinutesPerHour = 60;
+
+}  // namespace
+
+std::optional<Real> Rollout(Real ratio, std::uint8_t diameter) {
+  if (ratio.IsZero()) return std::nullopt;
+  return (Real::Pi() / ratio) * Real::FromInteger(diameter);
+}
+
+std::optional<TopSpeed> TopSpeedOf(Real rollout, std::uint16_t kv, std::uint8_t cells) {
+  if (kv == 0 || cells == 0) return std::nullopt;
+  // kV x volts x 60 min/h with the volts in tenths: kV x cells x 37 x 6, at most 65535 x 255 x 222, far below 2^40.
+  const std::int64_t revolutions_per_hour = std::int64_t{kv} * cells * kCellTenthsOfVolt * (kMinutesPerHour / 10);
+  const Real per_hour = rollout * Real::FromInteger(revolutions_per_hour);
+  return TopSpeed{per_hour / Real::FromInteger(kMillimetresPerKilometre), per_hour / Real::FromInteger(kMillimetresPerMile)};
+}
+
+std::optional<Pairing> NearestPairing(const DriveTrain& drive, std::uint8_t diameter, std::uint16_t target_tenths) {
+  if (diameter == 0 || target_tenths == 0) return std::nullopt;
+  const Real target = Real::FromInteger(target_tenths) / Real::FromInteger(10);
+  std::optional<Pairing> nearest;
+  std::optional<Real> nearest_ratio;
+  // Pinion by pinion, as the table makes its cells: a later cell of an equal
+  // ratio comes after an earlier one there too.
+  for (int pinion = kFirstPinion; pinion <= kLastPinion; ++pinion) {
+    for (int spur = kFirstSpur; spur <= kLastSpur; ++spur) {
+      const Real ratio =
+          ReadReal(TwoDecimalText(GearRatio(pinion, spur, drive.BeltPulleyTeeth, drive.DiffPulleyTeeth))).value;
+      const std::optional<Real> rollout = Rollout(ratio, diameter);
+      if (!rollout) continue;
+      if (nearest) {
+        const std::strong_ordering order = CompareDistances(*rollout, nearest->rollout, target);
+        if (order > 0 || (order == 0 && !(ratio > *nearest_ratio))) continue;
+      }
+      nearest = Pairing{pinion, spur, *rollout};
+      nearest_ratio = ratio;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace untersetzung
