@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   HeadlessFrontend frontend(std::move(input), false);
   testing::TraceInvariants invariants;
-  const RunOutcome outcome = std::make_unique<Program>(frontend, &invariants)->Run();
+  const RunOutcome outcome = std::make_unique<Program>(frontend, ProgramOptions{}, &invariants)->Run();
   invariants.Write(FinalTraceLine(outcome));
   invariants.Finish();
   if (!invariants.Ok()) {

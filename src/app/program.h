@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/graphics_mode.h"
+#include "app/program_options.h"
 #include "gfx/framebuffer.h"
 #include "gfx/graphics.h"
 #include "gfx/palette.h"
@@ -25,8 +26,8 @@ std::string FinalTraceLine(const RunOutcome& outcome);
 // uses, all through one front end and into one trace.
 class Program {
  public:
-  explicit Program(Frontend& frontend, TraceSink* trace = nullptr, DisplayFaults faults = {})
-      : graphics_(screen_, palette_, trace), console_(frontend, screen_, palette_, trace),
+  explicit Program(Frontend& frontend, ProgramOptions options = {}, TraceSink* trace = nullptr, DisplayFaults faults = {})
+      : options_(options), graphics_(screen_, palette_, trace), console_(frontend, screen_, palette_, trace),
         mode_(graphics_, frontend, trace, faults) {
     if (frontend.Narrates()) {
       graphics_.KeepTexts(&texts_);
@@ -41,8 +42,10 @@ class Program {
 
   const Framebuffer& Screen() const { return screen_; }
   const Palette& Dac() const { return palette_; }
+  const ProgramOptions& Options() const { return options_; }
 
  private:
+  ProgramOptions options_;
   Framebuffer screen_;
   Palette palette_;
   ScreenTexts texts_;  // kept only for a front end that narrates

@@ -97,6 +97,8 @@ TEST(HeadlessRunner, BadArgumentsGetOneLineAndStatus2BeforeAnythingRuns) {
       {{"--keys"}, "option --keys needs a value (see --help)"},
       {{"--keys", "Enter", "--keys-file", "x"}, "give either --keys or --keys-file, not both (see --help)"},
       {{"--keys", "Enter", "--keys", "Esc"}, "option --keys given twice (see --help)"},
+      {{"--extended", "--keys", "Enter", "--extended"}, "option --extended given twice (see --help)"},
+      {{"--extended=yes"}, "unknown argument '--extended=yes' (see --help)"},
       {{"--fail", "screen"}, "--fail takes driver, graphics or font, not 'screen' (see --help)"},
       {{"positional"}, "unknown argument 'positional' (see --help)"},
       {{"--keys-file", "missing"}, "cannot read key file 'missing': No such file or directory"},

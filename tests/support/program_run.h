@@ -27,7 +27,7 @@ inline ProgramRun RunProgram(std::string_view script) {
   EXPECT_TRUE(events) << events.Reason();
   HeadlessFrontend frontend(events ? std::move(*events) : std::vector<InputEvent>{}, false);
   TraceLines trace;
-  auto program = std::make_unique<Program>(frontend, &trace);
+  auto program = std::make_unique<Program>(frontend, ProgramOptions{}, &trace);
   ProgramRun run;
   run.outcome = program->Run();
   run.trace = trace.lines();

@@ -37,6 +37,7 @@ struct Options {
   std::optional<std::string> png;
   std::optional<std::string> fail;
   std::optional<std::string> info;  // --help or --version, which ends the reading
+  ProgramOptions program;
 };
 
 // Each option once, each with its value.
@@ -47,6 +48,11 @@ Result<Options> ParseArguments(int argc, char** argv) {
     if (name == "--help" || name == "--version") {
       options.info = name;
       return options;
+    }
+    if (name == kExtendedOption) {
+      if (options.program.extended) return Failure{"option " + std::string(name) + " given twice"};
+      options.program.extended = true;
+      continue;
     }
     std::optional<std::string>* slot = nullptr;
     if (name == "--keys") slot = &options.keys;
@@ -150,7 +156,7 @@ int Run(int argc, char** argv) {
   HeadlessFrontend frontend(std::move(*events), options.fail == "graphics");
   FileTrace trace(trace_output.file);
   DisplayFaults faults{options.fail == "driver", options.fail == "font"};
-  auto program = std::make_unique<Program>(frontend, options.trace ? &trace : nullptr, faults);
+  auto program = std::make_unique<Program>(frontend, options.program, options.trace ? &trace : nullptr, faults);
   RunOutcome outcome = program->Run();
   if (options.trace) trace.Write(FinalTraceLine(outcome));
   if (options.png) {

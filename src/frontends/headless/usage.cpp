@@ -6,7 +6,7 @@ namespace untersetzung {
 
 std::string_view Usage() {
   return "usage: untersetzung-headless [--keys TEXT | --keys-file FILE] [--trace FILE] [--png FILE] "
-         "[--fail driver|graphics|font]";
+         "[--fail driver|graphics|font] [--extended]";
 }
 
 std::string HelpText() {
@@ -21,6 +21,8 @@ std::string HelpText() {
       "  --trace FILE      write the trace to FILE\n"
       "  --png FILE        write the final screen to FILE, 640 x 480 in 16 colours\n"
       "  --fail WHAT       make start-up fail: driver, graphics or font\n"
+      "  --extended        the tire screen also shows top speed and the pairing\n"
+      "                    nearest a target rollout\n"
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n"
       "\n"

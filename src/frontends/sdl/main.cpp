@@ -1,6 +1,7 @@
 // The window program: the calculator in an SDL window, keys from the keyboard.
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "app/info_options.h"
 #include "app/program.h"
@@ -9,11 +10,13 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: untersetzung [--help | --version]\n"
+    "usage: untersetzung [--extended] | --help | --version\n"
     "The overall gear reduction of a model car's drive train, in a window of its own.\n"
     "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  --extended  the tire screen also shows top speed and the pairing nearest\n"
+    "              a target rollout\n"
+    "  --help      print this help and exit\n"
+    "  --version   print the version and exit\n"
     "\n"
     "Keys: the arrows (or H P K M) move the highlight; Enter chooses; Esc on\n"
     "\"Auswahl oder [ESC] EXIT\" ends the program; digits and Backspace edit a\n"
@@ -23,13 +26,20 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (auto status = untersetzung::AnswerInfoOption(argv[1], "untersetzung", kHelp)) return *status;
-    std::fputs("untersetzung: takes no arguments but --help and --version (the headless runner is untersetzung-headless)\n",
+  untersetzung::ProgramOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (auto status = untersetzung::AnswerInfoOption(argument, "untersetzung", kHelp)) return *status;
+    if (argument == untersetzung::kExtendedOption && !options.extended) {
+      options.extended = true;
+      continue;
+    }
+    std::fputs("untersetzung: takes no arguments but --extended, --help and --version (the headless runner is "
+               "untersetzung-headless)\n",
                stderr);
     return 2;
   }
   untersetzung::SdlFrontend frontend;
-  auto program = std::make_unique<untersetzung::Program>(frontend);
+  auto program = std::make_unique<untersetzung::Program>(frontend, options);
   return program->Run().exit_code;
 }

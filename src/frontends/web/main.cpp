@@ -1,8 +1,9 @@
-// The program in a web page. main runs once for every start of the program;
-// the page learns of its end and shows it.
+// The program in a web page. main runs once for every start of the program,
+// with the page's arguments; the page learns of its end and shows it.
 #include <emscripten.h>
 
 #include <memory>
+#include <string_view>
 
 #include "app/program.h"
 #include "frontends/web/web_frontend.h"
@@ -17,9 +18,15 @@ EM_JS(void, untersetzung_ended, (int exit_code), {
 
 }  // namespace
 
-int main() {
+// Arguments the program does not know are passed over, so that a page asking
+// for more than this build offers still starts.
+int main(int argc, char** argv) {
+  untersetzung::ProgramOptions options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == untersetzung::kExtendedOption) options.extended = true;
+  }
   untersetzung::WebFrontend frontend;
-  auto program = std::make_unique<untersetzung::Program>(frontend);
+  auto program = std::make_unique<untersetzung::Program>(frontend, options);
   const int exit_code = program->Run().exit_code;
   untersetzung_ended(exit_code);
   return exit_code;
