@@ -13,6 +13,12 @@ constexpr int kTextColour = kWhite;
 
 bool IsDigit(KeyCode key) { return key >= '0' && key <= '9'; }
 
+bool HasPoint(const Text& text) { return text.view().find('.') != std::string_view::npos; }
+bool HasDecimal(const Text& text) {
+  const std::size_t point = text.view().find('.');
+  return point != std::string_view::npos && point + 1 < text.size();
+}
+
 // The field's box and place cells, measured in the text style of the call.
 class DigitField {
  public:
@@ -59,8 +65,9 @@ KeyCode ReadFieldKey(Console& console, const ScreenBox& box) {
 
 }  // namespace
 
-void EditDigits(UiContext ui, int x, int y, int N, Text& text) {
+void EditDigits(UiContext ui, int x, int y, int N, Text& text, FieldKeys keys) {
   Graphics& graphics = ui.graphics;
+  const bool tenths = keys == FieldKeys::DigitsAndPoint;
   DigitField field(graphics, x, y, N);
   field.FillBox(kOpenFieldColour);
   graphics.SetColor(kTextColour);
@@ -78,14 +85,17 @@ void EditDigits(UiContext ui, int x, int y, int N, Text& text) {
       key = ui.console.ReadKey();
       continue;
     }
-    if (IsDigit(key) && firstDigit) {
+    const bool point = tenths && key == '.';
+    if ((IsDigit(key) || point) && firstDigit) {
       text.Clear();
       firstDigit = false;
     }
     if (key != kKeyBackspace && static_cast<int>(text.size()) >= N) continue;
+    // After its decimal a field for tenths refuses digits as a full field does.
+    if (IsDigit(key) && tenths && HasDecimal(text)) continue;
 
     field.FillBox(kErasedFieldColour);
-    if (IsDigit(key)) {
+    if (IsDigit(key) || (point && !HasPoint(text))) {
       field.Underline(nextPlace < N ? nextPlace + 1 : N);
       ++nextPlace;
       text.Append(static_cast<char>(key));

@@ -5,9 +5,13 @@
 
 namespace untersetzung {
 
+// What a field takes besides Backspace: digits, or digits and, for tenths, one
+// point with one digit after it.
+enum class FieldKeys { Digits, DigitsAndPoint };
+
 // An in-place field of N character places at (x, y) showing `text`; digits
 // replace it, Backspace corrects, and only Enter (or a click on the field)
 // leaves, with the digits right-aligned in N places.
-void EditDigits(UiContext ui, int x, int y, int N, Text& text);
+void EditDigits(UiContext ui, int x, int y, int N, Text& text, FieldKeys keys = FieldKeys::Digits);
 
 }  // namespace untersetzung

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/edit_digits.h"
 #include "ui/ui_context.h"
 
 namespace untersetzung {
@@ -10,12 +11,13 @@ namespace untersetzung {
 // How a value's text fills its field when the field opens.
 enum class FieldFill { Zeros, Blanks, None };
 
-// A number field on a screen: where it stands, how many places it has and
-// how the value fills it when it opens.
+// A number field on a screen: where it stands, how many places it has, how
+// the value fills it when it opens and what it takes.
 struct EntryField {
   int x, y;
   std::uint8_t places;
   FieldFill fill;
+  FieldKeys keys = FieldKeys::Digits;
 };
 
 // Lets the user set a value from 0 to 255 in the field, which opens showing

@@ -175,6 +175,62 @@ INSTANTIATE_TEST_SUITE_P(
         FieldClickCase{"OutsideKeepsWaiting", " 7", "5 Click:0,0 Click:639,479", "5"}),
     [](const ::testing::TestParamInfo<FieldClickCase>& test_case) { return test_case.param.name; });
 
+// A field for tenths takes one point and one digit after it, and digits as any field does.
+TEST_F(EditDigitsTest, FieldForTenthsTakesOnePointAndOneDecimal) {
+  constexpr FieldTrace f5{400, 350, 5};
+  struct Case {
+    const char* keys;
+    const char* result;
+    std::vector<std::string> afterOpening;
+  };
+  const Case cases[] = {
+      {"3 . 5 Enter", "  3.5",
+       {KeyLine('3'), f5.Erased(), f5.Underline(2), f5.Shows("3"), KeyLine('.'), f5.Erased(), f5.Underline(3),
+        f5.Shows("3."), KeyLine('5'), f5.Erased(), f5.Underline(4), f5.Shows("3.5"), KeyLine(13), f5.Erased(),
+        f5.Shows("3.5"), f5.Erased(), f5.Shows("  3.5")}},
+      // The point first replaces the old value as a digit would.
+      {". 5 Enter", "   .5",
+       {KeyLine('.'), f5.Erased(), f5.Underline(2), f5.Shows("."), KeyLine('5'), f5.Erased(), f5.Underline(3),
+        f5.Shows(".5"), KeyLine(13), f5.Erased(), f5.Shows(".5"), f5.Erased(), f5.Shows("   .5")}},
+      // After the decimal digits change nothing; a second point is passed over as a letter is.
+      {"2 . 5 5 . Enter", "  2.5",
+       {KeyLine('2'), f5.Erased(), f5.Underline(2), f5.Shows("2"), KeyLine('.'), f5.Erased(), f5.Underline(3),
+        f5.Shows("2."), KeyLine('5'), f5.Erased(), f5.Underline(4), f5.Shows("2.5"), KeyLine('5'), KeyLine('.'),
+        f5.Erased(), f5.Shows("2.5"), KeyLine(13), f5.Erased(), f5.Shows("2.5"), f5.Erased(), f5.Shows("  2.5")}},
+      // Backspace takes the point back like any character.
+      {"4 . Backspace 2 Enter", "   42",
+       {KeyLine('4'), f5.Erased(), f5.Underline(2), f5.Shows("4"), KeyLine('.'), f5.Erased(), f5.Underline(3),
+        f5.Shows("4."), KeyLine(8), f5.Erased(), f5.Underline(2), f5.Shows("4"), KeyLine('2'), f5.Erased(),
+        f5.Underline(3), f5.Shows("42"), KeyLine(13), f5.Erased(), f5.Shows("42"), f5.Erased(), f5.Shows("   42")}},
+      {"1 2 3 4 5 Enter", "12345",
+       {KeyLine('1'), f5.Erased(), f5.Underline(2), f5.Shows("1"), KeyLine('2'), f5.Erased(), f5.Underline(3),
+        f5.Shows("12"), KeyLine('3'), f5.Erased(), f5.Underline(4), f5.Shows("123"), KeyLine('4'), f5.Erased(),
+        f5.Underline(5), f5.Shows("1234"), KeyLine('5'), f5.Erased(), f5.Underline(5), f5.Shows("12345"),
+        KeyLine(13), f5.Erased(), f5.Shows("12345")}},
+  };
+  for (const Case& c : cases) {
+    StartScript(c.keys);
+    Text text(" 21.2");
+    EditDigits(ui(), f5.x, f5.y, f5.n, text, FieldKeys::DigitsAndPoint);
+    std::vector<std::string> expected = {f5.Opened(), f5.Shows(" 21.2")};
+    expected.insert(expected.end(), c.afterOpening.begin(), c.afterOpening.end());
+    EXPECT_EQ(Calls(), expected) << c.keys;
+    EXPECT_EQ(text, c.result) << c.keys;
+  }
+}
+
+// A whole-number field passes a point over as it does a letter.
+TEST_F(EditDigitsTest, WholeNumberFieldTakesNoPoint) {
+  StartScript(". 4 . Enter");
+  Text text(" 7");
+  EditDigits(ui(), 400, 150, 2, text);
+  const std::vector<std::string> expected = {f2.Opened(), f2.Shows(" 7"), KeyLine('.'), KeyLine('4'), f2.Erased(),
+                                             f2.Underline(2), f2.Shows("4"), KeyLine('.'), f2.Erased(), f2.Shows("4"),
+                                             KeyLine(13), f2.Erased(), f2.Shows("4"), f2.Erased(), f2.Shows(" 4")};
+  EXPECT_EQ(Calls(), expected);
+  EXPECT_EQ(text, " 4");
+}
+
 TEST_F(EditDigitsTest, CursorKeyTakesBothItsCodes) {
   Start({0, CodeOf(ScanCode::Down)});
   Text text(" 7");
