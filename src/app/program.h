@@ -42,7 +42,6 @@ class Program {
 
   const Framebuffer& Screen() const { return screen_; }
   const Palette& Dac() const { return palette_; }
-  const ProgramOptions& Options() const { return options_; }
 
  private:
   ProgramOptions options_;

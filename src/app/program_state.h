@@ -15,6 +15,11 @@ struct ProgramState {
   Real AdjustedRatio;                 // computed on every pass of the tire screen
   std::uint8_t OldTireDiameter = 70;  // mm
   std::uint8_t NewTireDiameter = 80;  // mm
+  // The extended tire screen's values, from a common motor and pack: the
+  // speed shows at once, and the target is about the starting rollout.
+  std::uint16_t MotorKv = 3300;            // revolutions per minute and volt
+  std::uint8_t LipoCells = 2;              // in series, 2S: 7.4 V
+  std::uint16_t TargetRolloutTenths = 212;  // 21.2 mm per motor revolution
 };
 
 }  // namespace untersetzung

@@ -1,15 +1,19 @@
 #include "app/tire_adjust_screen.h"
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "app/menu_items.h"
 #include "app/narration.h"
+#include "app/rollout.h"
 #include "app/screen_title.h"
 #include "app/tire_screen_layout.h"
 #include "numbers/number_text.h"
 #include "ui/menu_draw.h"
 #include "ui/menu_run.h"
 #include "ui/read_byte_value.h"
+#include "ui/read_number_value.h"
 
 namespace untersetzung {
 namespace {
@@ -18,10 +22,10 @@ using Layout = TireScreenLayout;
 
 class TireScreen final : public CellNarrator {
  public:
-  TireScreen(const ScreenContext& screen, ProgramState& state) : screen_(screen), g_(screen.ui.graphics), state_(state) {
-    for (std::size_t i = 0; i < Layout::kRowCount; ++i) {
-      WriteMenuItem(grid_, Layout::CellOf(i), Layout::kRows[i].caption, screen.texts);
-    }
+  TireScreen(const ScreenContext& screen, ProgramState& state)
+      : screen_(screen), g_(screen.ui.graphics), state_(state), rows_(Layout::RowsFor(screen.options.extended)),
+        style_(ScreenMenuStyle(1, static_cast<std::uint8_t>(rows_.size()))) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) WriteMenuItem(grid_, Layout::CellOf(i), rows_[i].caption, screen.texts);
   }
 
   void Run() {
@@ -31,20 +35,30 @@ class TireScreen final : public CellNarrator {
 
     MenuCell current = Layout::CellOf(0);
     QuickEscape quick_escape = QuickEscape::AfterRepaint;  // for the first run only, as in the settings menu
-    DrawMenu(g_, current.column, current.row, grid_, kStyle);
+    DrawMenu(g_, current.column, current.row, grid_, style_);
     for (;;) {
       g_.SetColor(kWhite);
-      for (const TireRow& row : Layout::kRows) DrawValue(row);
+      for (const TireRow& row : rows_) DrawValue(row);
 
-      current = RunMenu(ui_, current, grid_, kStyle, quick_escape).Cell;
+      current = RunMenu(ui_, current, grid_, style_, quick_escape).Cell;
       quick_escape = QuickEscape::AtOnce;
-      const TireRow& chosen = Layout::kRows[current.row - 1];
+      const TireRow& chosen = rows_[current.row - 1u];
       switch (chosen.action) {
         case TireAction::ReadOldDiameter:
           state_.OldTireDiameter = Read(chosen, state_.OldTireDiameter);
           break;
         case TireAction::ReadNewDiameter:
           state_.NewTireDiameter = Read(chosen, state_.NewTireDiameter);
+          break;
+        case TireAction::ReadMotorKv:
+          state_.MotorKv = ReadWide(chosen, state_.MotorKv, Layout::kLargestKv, TextId::KvRangeWarning);
+          break;
+        case TireAction::ReadCells:
+          state_.LipoCells = Read(chosen, state_.LipoCells);
+          break;
+        case TireAction::ReadTargetRollout:
+          state_.TargetRolloutTenths =
+              ReadWide(chosen, state_.TargetRolloutTenths, Layout::kLargestTargetTenths, TextId::TargetRangeWarning);
           break;
         case TireAction::None:
           break;
@@ -58,17 +72,22 @@ class TireScreen final : public CellNarrator {
   // A row's caption and the value it shows.
   void Describe(MenuCell cell, Text& out) const override {
     const std::size_t row = cell.row - 1u;
-    SayItem(out, screen_.texts[Layout::kRows[row].caption.text], shown_[row]);
+    SayItem(out, screen_.texts[rows_[row].caption.text], shown_[row]);
   }
 
  private:
   std::uint8_t Read(const TireRow& row, std::uint8_t value) {
     return ReadByteValue(screen_.ui, Layout::FieldOf(row), value, screen_.texts[TextId::RangeWarning]);
   }
+  std::uint16_t ReadWide(const TireRow& row, std::uint16_t value, std::uint16_t largest, TextId warning) {
+    return ReadNumberValue(screen_.ui, Layout::FieldOf(row), value, {largest, screen_.texts[warning], Layout::kWarningY});
+  }
+
+  std::size_t IndexOf(const TireRow& row) const { return static_cast<std::size_t>(&row - rows_.data()); }
 
   // Clears a value row's area; the row stays empty where its value has no meaning.
   void ClearValue(const TireRow& row) {
-    shown_[static_cast<std::size_t>(&row - Layout::kRows)].Clear();
+    shown_[IndexOf(row)].Clear();
     const ValueArea area = Layout::AreaOf(row);
     g_.SetFillStyle(kSolidFill, kBlack);
     g_.Bar(area.x, area.y, area.x + area.width, area.y + area.height);
@@ -77,33 +96,37 @@ class TireScreen final : public CellNarrator {
   // Draws a row's value, which the screen reader then says with the row.
   void Show(const TireRow& row, const Text& text) {
     g_.OutTextXY(Layout::kValueX, row.caption.at.y, text);
-    shown_[static_cast<std::size_t>(&row - Layout::kRows)] = text;
+    shown_[IndexOf(row)] = text;
   }
 
-  void DrawDiameter(const TireRow& row, std::uint8_t diameter) {
+  // A whole number and its unit, in a cleared area.
+  void DrawWhole(const TireRow& row, std::uint64_t value, TextId unit) {
     ClearValue(row);
-    Text text = WholeNumberText(diameter);
-    text.Append(screen_.texts[TextId::MillimetreUnit]);
+    Text text = WholeNumberText(value);
+    text.Append(screen_.texts[unit]);
     Show(row, text);
   }
 
   void DrawReal(const TireRow& row, Real value) { Show(row, TwoDecimalText(value)); }
 
+  // The travel per motor revolution with the old tire, as the rollout row shows it.
+  std::optional<Real> OldTireRollout() const { return Rollout(state_.SelectedRatio, state_.OldTireDiameter); }
+
   void DrawValue(const TireRow& row) {
     const Real old_diameter = Real::FromInteger(state_.OldTireDiameter);
     switch (row.value) {
       case TireValue::OldDiameter:
-        DrawDiameter(row, state_.OldTireDiameter);
+        DrawWhole(row, state_.OldTireDiameter, TextId::MillimetreUnit);
         break;
       case TireValue::NewDiameter:
-        DrawDiameter(row, state_.NewTireDiameter);
+        DrawWhole(row, state_.NewTireDiameter, TextId::MillimetreUnit);
         break;
       case TireValue::SelectedRatio:
         DrawReal(row, state_.SelectedRatio);
         break;
       case TireValue::Rollout:
         ClearValue(row);
-        if (!state_.SelectedRatio.IsZero()) DrawReal(row, (Real::Pi() / state_.SelectedRatio) * old_diameter);
+        if (const auto rollout = OldTireRollout()) DrawReal(row, *rollout);
         break;
       case TireValue::AdjustedRatio:
         ClearValue(row);
@@ -114,19 +137,73 @@ class TireScreen final : public CellNarrator {
           DrawReal(row, state_.AdjustedRatio);
         }
         break;
+      case TireValue::MotorKv:
+        DrawWhole(row, state_.MotorKv, TextId::KvUnit);
+        break;
+      case TireValue::Cells:
+        DrawCells(row);
+        break;
+      case TireValue::TopSpeed:
+        DrawTopSpeed(row);
+        break;
+      case TireValue::TargetRollout:
+        ClearValue(row);
+        Show(row, TenthsText(state_.TargetRolloutTenths));
+        break;
+      case TireValue::NearestPairing:
+      case TireValue::PairingRollout:
+        DrawNearestPairing(row);
+        break;
       case TireValue::None:
         break;
     }
   }
 
-  static constexpr MenuStyle kStyle = ScreenMenuStyle(1, Layout::kRowCount);
+  // The cells and the pack's voltage: 2S = 7.4 V.
+  void DrawCells(const TireRow& row) {
+    ClearValue(row);
+    Text text = WholeNumberText(state_.LipoCells);
+    text.Append(screen_.texts[TextId::CellsUnit]);
+    text.Append(TenthsText(std::uint64_t{state_.LipoCells} * kCellTenthsOfVolt));
+    text.Append(screen_.texts[TextId::VoltUnit]);
+    Show(row, text);
+  }
+
+  void DrawTopSpeed(const TireRow& row) {
+    ClearValue(row);
+    const std::optional<Real> rollout = OldTireRollout();
+    if (!rollout) return;
+    const std::optional<TopSpeed> speed = TopSpeedOf(*rollout, state_.MotorKv, state_.LipoCells);
+    if (!speed) return;
+    Text text = TwoDecimalText(speed->kmh);
+    text.Append(screen_.texts[TextId::KmhUnit]);
+    Show(row, text);
+  }
+
+  // The pairing as pinion/spur, or its rollout with the new tire.
+  void DrawNearestPairing(const TireRow& row) {
+    ClearValue(row);
+    const std::optional<Pairing> pairing =
+        NearestPairing(state_.Settings, state_.NewTireDiameter, state_.TargetRolloutTenths);
+    if (!pairing) return;
+    if (row.value == TireValue::PairingRollout) {
+      DrawReal(row, pairing->rollout);
+      return;
+    }
+    Text text = WholeNumberText(static_cast<std::uint64_t>(pairing->pinion));
+    text.Append(screen_.texts[TextId::PairingSeparator]);
+    text.Append(WholeNumberText(static_cast<std::uint64_t>(pairing->spur)));
+    Show(row, text);
+  }
 
   const ScreenContext& screen_;
   const UiContext ui_{screen_.ui.graphics, screen_.ui.console, this};
   Graphics& g_;
   ProgramState& state_;
+  std::span<const TireRow> rows_;
+  MenuStyle style_;
   MenuGrid grid_;
-  std::array<Text, Layout::kRowCount> shown_{};  // each row's value as drawn last
+  std::array<Text, Layout::kMostRows> shown_{};  // each row's value as drawn last
 };
 
 }  // namespace

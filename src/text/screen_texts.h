@@ -38,6 +38,19 @@ namespace untersetzung {
   X(TireExitItem, " Exit                  ")                          \
   X(MillimetreUnit, " mm")                                            \
   X(RangeWarning, "Achtung bitte nur Zahlen von 0 bis 255 eingeben")  \
+  X(MotorKvItem, "Motor kV (U/min pro V) ")                           \
+  X(CellsItem, "LiPo-Zellen je 3.7 V   ")                             \
+  X(TopSpeedItem, "H\x94" "chstgeschwindigkeit  ")                     \
+  X(TargetRolloutItem, "Ziel mm pro Umdrehung  ")                     \
+  X(NearestPairingItem, "Ritzel/Hauptzahnrad    ")                    \
+  X(PairingRolloutItem, "Damit mm pro Umdrehung ")                    \
+  X(KvUnit, " kV")                                                    \
+  X(CellsUnit, "S = ")                                                \
+  X(VoltUnit, " V")                                                   \
+  X(KmhUnit, " km/h")                                                 \
+  X(PairingSeparator, "/")                                            \
+  X(KvRangeWarning, "Achtung bitte nur Zahlen von 0 bis 65535 eingeben") \
+  X(TargetRangeWarning, "Achtung bitte nur Zahlen von 0 bis 999.9 eingeben") \
   X(SaidPinion, "Ritzel")                                              \
   X(SaidSpur, "Hauptzahnrad")
 

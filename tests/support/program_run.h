@@ -22,12 +22,12 @@ struct ProgramRun {
   Palette palette;
 };
 
-inline ProgramRun RunProgram(std::string_view script) {
+inline ProgramRun RunProgram(std::string_view script, ProgramOptions options = {}) {
   auto events = ParseKeyScript(script);
   EXPECT_TRUE(events) << events.Reason();
   HeadlessFrontend frontend(events ? std::move(*events) : std::vector<InputEvent>{}, false);
   TraceLines trace;
-  auto program = std::make_unique<Program>(frontend, ProgramOptions{}, &trace);
+  auto program = std::make_unique<Program>(frontend, options, &trace);
   ProgramRun run;
   run.outcome = program->Run();
   run.trace = trace.lines();

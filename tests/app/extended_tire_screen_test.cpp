@@ -1,0 +1,157 @@
+// The tire screen in the extended mode: the original's rows, then the motor,
+// the pack, the top speed, a target rollout and the pairing nearest it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/tire_adjust_screen.h"
+#include "frontends/headless/key_script.h"
+#include "numbers/number_text.h"
+#include "support/graphics_fixture.h"
+#include "support/program_run.h"
+
+namespace untersetzung {
+namespace {
+
+constexpr ProgramOptions kExtended{.extended = true};
+constexpr int kFirstValueY = 150, kRowStep = 25, kValueRows = 11;  // the rows above " Exit"
+
+// What each value row shows at the end: the last text drawn at x = 400 on its
+// line after the last clearing of its area, "" where the row stayed empty.
+std::array<std::string, kValueRows> ShownValues(const std::vector<std::string>& calls) {
+  std::map<int, std::string> shown;
+  for (const std::string& call : calls) {
+    int y = 0;
+    const bool clear = call.starts_with("Bar 400 ");
+    if (!clear && !call.starts_with("OutTextXY 400 ")) continue;
+    const std::size_t at = call.find(' ', call.find(' ') + 1) + 1;
+    std::from_chars(call.data() + at, call.data() + call.size(), y);
+    shown[y] = clear ? "" : call.substr(call.find('"') + 1, call.size() - call.find('"') - 2);
+  }
+  std::array<std::string, kValueRows> rows;
+  for (int i = 0; i < kValueRows; ++i) rows[static_cast<std::size_t>(i)] = shown[kFirstValueY + kRowStep * i];
+  return rows;
+}
+
+class ExtendedTireScreenTest : public testing::GraphicsFixture {
+ protected:
+  // Runs the screen on `keys`, which must end it through " Exit".
+  void Run(std::string_view script, std::string_view selected_ratio = "10.39") {
+    StartGraphics(script);
+    state_.SelectedRatio = ReadReal(selected_ratio).value;
+    TireAdjustScreen(ScreenContext{{g(), console()}, kGerman, kExtended}, state_);
+  }
+  ProgramState state_;
+};
+
+// From the first row: Down 5 times is the kV, 6 the cells, 8 the target;
+// " Exit" is row 12, Up from the first row.
+TEST_F(ExtendedTireScreenTest, EditedValuesShowTheirEffectInTheSamePass) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* ratio;
+    std::array<std::string, kValueRows> shown;
+  };
+  const Case cases[] = {
+      {"the start values", "Up Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "2S = 7.4 V", "31.01 km/h", "21.2", "15/81", "21.16"}},
+      {"a faster motor", "Down Down Down Down Down Enter 4 0 0 0 Enter Up Up Up Up Up Up Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "4000 kV", "2S = 7.4 V", "37.59 km/h", "21.2", "15/81", "21.16"}},
+      {"a 3S pack", "Down Down Down Down Down Down Enter 3 Enter Up Up Up Up Up Up Up Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "3S = 11.1 V", "46.52 km/h", "21.2", "15/81", "21.16"}},
+      {"another target", "Down Down Down Down Down Down Down Down Enter 2 5 Enter Down Down Down Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "2S = 7.4 V", "31.01 km/h", "25.0", "19/87", "24.96"}},
+      {"a target in tenths", "Down Down Down Down Down Down Down Down Enter 3 5 . 9 Enter Down Down Down Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "2S = 7.4 V", "31.01 km/h", "35.9", "24/81", "33.83"}},
+      // What has no value leaves its row empty: no motor, no pack, no target,
+      // no ratio, no new tire.
+      {"no motor", "Down Down Down Down Down Enter 0 Enter Up Up Up Up Up Up Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "0 kV", "2S = 7.4 V", "", "21.2", "15/81", "21.16"}},
+      {"no pack", "Down Down Down Down Down Down Enter 0 Enter Up Up Up Up Up Up Up Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "0S = 0.0 V", "", "21.2", "15/81", "21.16"}},
+      {"no target", "Down Down Down Down Down Down Down Down Enter 0 Enter Down Down Down Enter", "10.39",
+       {"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "2S = 7.4 V", "31.01 km/h", "0.0", "", ""}},
+      {"a ratio of 0.00", "Up Enter", "0.00",
+       {"70 mm", "80 mm", "0.00", "", "0.00", "3300 kV", "2S = 7.4 V", "", "21.2", "15/81", "21.16"}},
+      {"no new tire", "Down Enter 0 Enter Up Up Enter", "10.39",
+       {"70 mm", "0 mm", "10.39", "21.17", "0.00", "3300 kV", "2S = 7.4 V", "31.01 km/h", "21.2", "", ""}},
+  };
+  for (const Case& c : cases) {
+    state_ = {};
+    Run(c.keys, c.ratio);
+    EXPECT_EQ(ShownValues(Calls()), c.shown) << c.what;
+  }
+}
+
+TEST_F(ExtendedTireScreenTest, EveryRowIsAnItemOfTheSameWidthAndExitComesLast) {
+  Run("Up Enter");
+  const auto& calls = Calls();
+  int boxes = 0;
+  for (const auto& call : calls) boxes += call.starts_with("Bar 147 ") && call.find(" 337 ") != std::string::npos;
+  EXPECT_GE(boxes, 12);
+  for (const char* caption : {"OutTextXY 150 275 0 0 0 \"Motor kV (U/min pro V) \"",
+                              "OutTextXY 150 325 0 0 0 \"Höchstgeschwindigkeit  \"",
+                              "OutTextXY 150 425 15 0 0 \" Exit                  \""}) {
+    EXPECT_NE(std::find(calls.begin(), calls.end(), caption), calls.end()) << caption;
+  }
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "OutTextXY 150 275 0 0 0 \" Exit                  \""), calls.end());
+}
+
+// The kV field takes five digits; beyond 65535 its warning stands below the
+// rows, and the field opens again at 0.
+TEST_F(ExtendedTireScreenTest, TooLargeKvWarnsBelowTheRows) {
+  Run("Down Down Down Down Down Enter 7 0 0 0 0 Enter x 3 0 0 0 Enter Up Up Up Up Up Up Enter");
+  const auto& calls = Calls();
+  const auto warning =
+      std::find(calls.begin(), calls.end(), "OutTextXY 200 450 15 0 0 \"Achtung bitte nur Zahlen von 0 bis 65535 eingeben\"");
+  ASSERT_NE(warning, calls.end());
+  EXPECT_EQ(*(warning + 1), "ReadKey 120");
+  EXPECT_EQ(*(warning + 2), "Bar 200 450 639 458 7");
+  EXPECT_EQ(*(warning + 4), "OutTextXY 400 275 15 0 0 \"    0\"");
+  EXPECT_EQ(state_.MotorKv, 3000);
+  EXPECT_EQ(ShownValues(calls)[7], "28.19 km/h");
+}
+
+// The values live for the run, like the diameters.
+TEST_F(ExtendedTireScreenTest, ValuesOutliveTheScreen) {
+  Run("Down Down Down Down Down Enter 4 0 0 0 Enter Down Enter 3 Enter Down Down Enter 1 2 . 5 Enter Down Down Down Enter");
+  EXPECT_EQ(state_.MotorKv, 4000);
+  EXPECT_EQ(state_.LipoCells, 3);
+  EXPECT_EQ(state_.TargetRolloutTenths, 125);
+  Run("Up Enter");
+  EXPECT_EQ(ShownValues(Calls())[5], "4000 kV");
+  EXPECT_EQ(ShownValues(Calls())[6], "3S = 11.1 V");
+  EXPECT_EQ(ShownValues(Calls())[8], "12.5");
+}
+
+// The whole program: the starting cell's tire screen, and a main screen that
+// the mode leaves as it was.
+TEST(ExtendedMode, TheStartingCellsTireScreenShowsTheOriginalRowsAndATopSpeed) {
+  const testing::ProgramRun run = testing::RunProgram("Enter Left Enter", kExtended);
+  const std::vector<std::string>& trace = run.trace;
+  const auto tire_screen = std::find(trace.begin(), trace.end(), "OutTextXY 186 72 15 2 7 \"Untersetzungsanpassung\"");
+  ASSERT_NE(tire_screen, trace.end());
+  EXPECT_EQ(ShownValues(std::vector<std::string>(tire_screen, trace.end())),
+            (std::array<std::string, kValueRows>{"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "2S = 7.4 V",
+                                                 "31.01 km/h", "21.2", "15/81", "21.16"}));
+}
+
+TEST(ExtendedMode, TheMainScreenIsTheOriginals) {
+  // Without the tire screen the whole run is the original's, call for call.
+  for (const char* keys : {"", "Enter", "Enter Left", "Enter Up Up Enter 1 2 Enter Esc"}) {
+    EXPECT_EQ(testing::RunProgram(keys, kExtended).trace, testing::RunProgram(keys).trace) << keys;
+  }
+  // Back from it, the main screen's picture is.
+  for (const char* keys : {"Enter Left Enter Up Enter", "Enter Left Enter Up Enter Down Down Enter Left"}) {
+    EXPECT_TRUE(testing::RunProgram(keys, kExtended).screen->pixels == testing::RunProgram(keys).screen->pixels) << keys;
+  }
+}
+
+}  // namespace
+}  // namespace untersetzung
