@@ -2,7 +2,8 @@
 // end; its trace must keep the invariants the soak checks. Each byte is a key
 // code, except a 255 with four more bytes after it: those five are a click,
 // x from the first two of the four and y from the last two, taken round the
-// screen's width and height.
+// screen's width and height. Each input runs twice: as the original program
+// and in the extended mode.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -33,14 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.push_back(InputEvent::ClickAt({x, y}));
     i += kClickSize - 1;
   }
-  HeadlessFrontend frontend(std::move(input), false);
-  testing::TraceInvariants invariants;
-  const RunOutcome outcome = std::make_unique<Program>(frontend, ProgramOptions{}, &invariants)->Run();
-  invariants.Write(FinalTraceLine(outcome));
-  invariants.Finish();
-  if (!invariants.Ok()) {
-    for (const std::string& violation : invariants.Violations()) std::cerr << violation << "\n";
-    std::abort();
+  for (const bool extended : {false, true}) {
+    HeadlessFrontend frontend(input, false);
+    testing::TraceInvariants invariants(extended);
+    const RunOutcome outcome = std::make_unique<Program>(frontend, ProgramOptions{.extended = extended}, &invariants)->Run();
+    invariants.Write(FinalTraceLine(outcome));
+    invariants.Finish();
+    if (!invariants.Ok()) {
+      for (const std::string& violation : invariants.Violations()) std::cerr << violation << "\n";
+      std::abort();
+    }
   }
   return 0;
 }

@@ -65,7 +65,7 @@ const EndingSignal kEndingSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"},
 // The X key for a token of the headless runner's key script.
 std::string KeysymOf(const std::string& token) {
   static const std::map<std::string, std::string> named = {
-      {"Enter", "Return"}, {"Esc", "Escape"}, {"Backspace", "BackSpace"}};
+      {"Enter", "Return"}, {"Esc", "Escape"}, {"Backspace", "BackSpace"}, {".", "period"}};
   auto it = named.find(token);
   return it != named.end() ? it->second : token;
 }
@@ -124,6 +124,7 @@ class WindowProgram : public ::testing::Test {
     options.stdout_fd = fd;
     options.stderr_fd = fd;
     wrapper.push_back(UNT_WINDOW_BINARY);
+    wrapper.insert(wrapper.end(), program_arguments_.begin(), program_arguments_.end());
     program_.reset();
     program_ = std::make_unique<ChildProcess>(wrapper, options);
     close(fd);
@@ -206,7 +207,9 @@ class WindowProgram : public ::testing::Test {
   // The screen the headless runner draws for `keys`.
   IndexedImage HeadlessScreen(const std::string& keys) {
     const auto png = dir_ / "headless.png";
-    const ToolOutput run = RunTool({UNT_HEADLESS_BINARY, "--keys", keys, "--png", png.string()}, kToolTimeout);
+    std::vector<std::string> command = {UNT_HEADLESS_BINARY, "--keys", keys, "--png", png.string()};
+    command.insert(command.end(), program_arguments_.begin(), program_arguments_.end());
+    const ToolOutput run = RunTool(command, kToolTimeout);
     if (!run.end.ExitedWith(0)) throw std::runtime_error("headless runner: " + run.end.Describe());
     auto image = ReadIndexedPng(png.string());
     if (!image) throw std::runtime_error(image.Reason());
@@ -276,6 +279,7 @@ class WindowProgram : public ::testing::Test {
   std::unique_ptr<ChildProcess> program_;
   XWindowId window_ = 0;
   std::string keys_;  // typed so far, as a key script
+  std::vector<std::string> program_arguments_;  // for both the window program and the headless runner
 };
 
 std::map<int, std::unique_ptr<XServer>> WindowProgram::servers_;
@@ -353,6 +357,32 @@ TEST_F(WindowProgram, ClicksAndTheWheelDoWhatTheyDoInTheHeadlessRunner) {
       [&] { Click(416, 159); },   // the field's corner: taken
       [&] { Click(200, 279); },   // " Exit"
       [&] { Click(200, 279); },   // the table again
+  };
+  for (const auto& step : session) {
+    ASSERT_NO_FATAL_FAILURE(step());
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  }
+}
+
+// The extended mode: the tire screen's further rows edited by keys and
+// clicks, a warning among them, each picture as the headless runner draws it
+// with --extended.
+TEST_F(WindowProgram, TheExtendedModeShowsWhatTheHeadlessRunnerDraws) {
+  program_arguments_ = {"--extended"};
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::function<void()> session[] = {
+      [&] { Press("Enter"); }, [&] { Press("Left"); }, [&] { Press("Enter"); },  // the tire screen
+      [&] { Click(200, 279); },  // the motor's kV
+      [&] { Click(200, 279); },
+      [&] { Press("7"); }, [&] { Press("0"); }, [&] { Press("0"); }, [&] { Press("0"); }, [&] { Press("0"); },
+      [&] { Press("Enter"); },  // beyond 65535: the warning
+      [&] { Click(0, 0); },     // dismissed
+      [&] { Press("4"); }, [&] { Press("0"); }, [&] { Press("0"); }, [&] { Press("0"); },
+      [&] { Click(405, 277); },  // taken
+      [&] { Press("Down"); }, [&] { Press("Down"); }, [&] { Press("Down"); }, [&] { Press("Enter"); },  // the target
+      [&] { Press("2"); }, [&] { Press("5"); }, [&] { Press("."); }, [&] { Press("5"); }, [&] { Press("Enter"); },
+      [&] { Click(200, 429); },  // " Exit"
+      [&] { Click(200, 429); },  // the table again
   };
   for (const auto& step : session) {
     ASSERT_NO_FATAL_FAILURE(step());

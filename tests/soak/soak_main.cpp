@@ -37,6 +37,7 @@ struct Options {
   std::uint64_t seed = 1;
   int jobs = 0;  // 0: one per processor this process may run on
   unsigned timeout_seconds = 60;
+  bool extended = false;  // runs the runner with --extended
 };
 
 // Where clicks go: places laid out in rows and columns of equal boxes.
@@ -50,16 +51,29 @@ constexpr ClickArea kClickAreas[] = {
     {147, 147, 191, 15, 1, 0, 6, 25},   // the tire screen's items
     {0, 0, 640, 480, 1, 0, 1, 0},       // anywhere
 };
+constexpr std::size_t kTireItemsArea = 2;
+
+// The number fields of a run's mode.
+std::vector<NumberField> FieldsOf(bool extended) {
+  std::vector<NumberField> fields;
+  for (const NumberField& field : kNumberFields) {
+    if (extended || !field.extended) fields.push_back(field);
+  }
+  return fields;
+}
 
 // A click token: mostly on a table cell, a menu item or a number field.
-std::string RandomClick(std::mt19937_64& random) {
+std::string RandomClick(std::mt19937_64& random, bool extended) {
   auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  const int pick = uniform(0, static_cast<int>(std::size(kClickAreas) + kNumberFields.size()) - 1);
+  static const std::vector<NumberField> fields = FieldsOf(false), extended_fields = FieldsOf(true);
+  const std::vector<NumberField>& mode_fields = extended ? extended_fields : fields;
+  const int pick = uniform(0, static_cast<int>(std::size(kClickAreas) + mode_fields.size()) - 1);
   ClickArea area{};
   if (pick < static_cast<int>(std::size(kClickAreas))) {
     area = kClickAreas[pick];
+    if (pick == kTireItemsArea) area.rows = static_cast<int>(TireScreenLayout::RowsFor(extended).size());
   } else {
-    const NumberField& field = kNumberFields[static_cast<std::size_t>(pick) - std::size(kClickAreas)];
+    const NumberField& field = mode_fields[static_cast<std::size_t>(pick) - std::size(kClickAreas)];
     area = {field.x - 2, field.y - 3, 8 * field.places + 3, 13, 1, 0, 1, 0};
   }
   const int x = area.x + area.column_step * uniform(0, area.columns - 1) + uniform(0, area.width - 1);
@@ -71,7 +85,7 @@ std::string RandomClick(std::mt19937_64& random) {
 // clicks; Esc more or less rare from run to run, since Esc on the settings
 // menu's exit item ends the program; letters, function and other keys and raw
 // codes mixed in.
-std::string RandomKeyScript(std::uint64_t seed, int max_keys) {
+std::string RandomKeyScript(std::uint64_t seed, int max_keys, bool extended) {
   static const std::vector<std::string_view> kCursor = {"Up", "Down", "Left", "Right"};
   static const std::vector<std::string_view> kLetters = {"H", "P", "K", "M", "a", "j", "n", "x", "Z",
                                                         "\xC3\xA4", "\xC3\xBC", "\xC3\x9F", "-", "."};
@@ -97,7 +111,7 @@ std::string RandomKeyScript(std::uint64_t seed, int max_keys) {
       case 5: token = pick(kLetters); break;
       case 6: token = pick(kOtherKeys); break;
       case 7: token = "#" + std::to_string(uniform(0, 255)); break;
-      default: token = after_lone_zero ? "Enter" : RandomClick(random); break;
+      default: token = after_lone_zero ? "Enter" : RandomClick(random, extended); break;
     }
     if (!script.empty()) script.push_back(' ');
     script += token;
@@ -114,8 +128,9 @@ struct Slot {
 
 void Launch(const Options& options, Slot& slot) {
   const std::string trace = slot.trace.string(), errors = slot.errors.string();
-  std::vector<const char*> argv = {options.headless.c_str(), "--keys", slot.script.c_str(), "--trace", trace.c_str(),
-                                   nullptr};
+  std::vector<const char*> argv = {options.headless.c_str(), "--keys", slot.script.c_str(), "--trace", trace.c_str()};
+  if (options.extended) argv.push_back("--extended");
+  argv.push_back(nullptr);
   slot.pid = fork();
   if (slot.pid == 0) {
     // The alarm outlives exec: a run that hangs ends by SIGALRM.
@@ -168,7 +183,7 @@ std::vector<std::string> Judge(const Options& options, const Slot& slot, int sta
   }
   if (!faults.empty()) return faults;  // the trace of such a run breaks off anywhere
 
-  TraceInvariants invariants;
+  TraceInvariants invariants(options.extended);
   std::ifstream trace(slot.trace);
   std::string line, last;
   while (std::getline(trace, line)) {
@@ -192,7 +207,12 @@ int ProcessorsAvailable() {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int i = 1;
+  if (i < argc && std::string_view(argv[i]) == "--extended") {
+    options.extended = true;
+    ++i;
+  }
+  for (; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
     const char* value = argv[i + 1];
     if (name == "--headless") options.headless = value;
@@ -204,7 +224,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (name == "--timeout") options.timeout_seconds = static_cast<unsigned>(std::atoi(value));
     else return false;
   }
-  return argc % 2 == 1 && !options.headless.empty() && !options.work.empty() && options.runs > 0 &&
+  return i == argc && !options.headless.empty() && !options.work.empty() && options.runs > 0 &&
          options.max_keys > 0 && options.timeout_seconds > 0;
 }
 
@@ -218,8 +238,8 @@ std::string Share(int count, int runs) {
 int Soak(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "usage: unt_soak --headless BINARY --work DIR [--runs N] [--max-keys N] [--seed N] [--jobs N] "
-                 "[--timeout SECONDS]\n";
+    std::cerr << "usage: unt_soak [--extended] --headless BINARY --work DIR [--runs N] [--max-keys N] [--seed N] "
+                 "[--jobs N] [--timeout SECONDS]\n";
     return 2;
   }
   const int jobs = options.jobs > 0 ? options.jobs : ProcessorsAvailable();
@@ -238,7 +258,7 @@ int Soak(int argc, char** argv) {
     for (Slot& slot : slots) {
       if (slot.pid != 0 || next_run == options.runs || tally.failed >= kStopAfterFailures) continue;
       slot.run = next_run++;
-      slot.script = RandomKeyScript(options.seed + static_cast<std::uint64_t>(slot.run), options.max_keys);
+      slot.script = RandomKeyScript(options.seed + static_cast<std::uint64_t>(slot.run), options.max_keys, options.extended);
       Launch(options, slot);
       ++running;
     }
@@ -274,6 +294,7 @@ int Soak(int argc, char** argv) {
   bool all_reached = tally.tire_screen > 0;
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
     const NumberField& f = kNumberFields[i];
+    if (f.extended && !options.extended) continue;
     std::cout << "  field " << f.name << " (" << f.x << "," << f.y << ") " << Share(tally.fields[i], judged) << "\n";
     all_reached = all_reached && tally.fields[i] > 0;
   }

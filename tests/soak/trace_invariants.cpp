@@ -35,9 +35,10 @@ const std::vector<Item>& SettingsItems() {
   static const std::vector<Item> items = ItemsOf(MainScreenLayout::kItems);
   return items;
 }
-const std::vector<Item>& TireItems() {
+const std::vector<Item>& TireItems(bool extended) {
   static const std::vector<Item> items = ItemsOf(TireScreenLayout::kRows);
-  return items;
+  static const std::vector<Item> extended_items = ItemsOf(TireScreenLayout::kExtendedRows);
+  return extended ? extended_items : items;
 }
 constexpr int kMenuMargin = ScreenMenuStyle(1, 1).MarginX;  // both menus, both directions
 
@@ -58,11 +59,8 @@ constexpr Role kMenuRoles[] = {{1, 0}, {9, 15}};                    // unmarked,
 
 constexpr int kFieldOpenFill = 7, kFieldClosedFill = 0;
 
-// The tire screen's values that are cleared before they are drawn.
-bool IsClearedTireValue(TireValue value) {
-  return value == TireValue::OldDiameter || value == TireValue::NewDiameter || value == TireValue::Rollout ||
-         value == TireValue::AdjustedRatio;
-}
+// The tire screen's values that are cleared before they are drawn: all but the selected ratio.
+bool IsClearedTireValue(TireValue value) { return value != TireValue::SelectedRatio && value != TireValue::None; }
 
 constexpr int kTitleFont = 2;
 
@@ -263,10 +261,11 @@ void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
 
   for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
     const NumberField& f = kNumberFields[i];
-    if ((i < 3) != main || x != f.x || y != f.y) continue;
+    if ((i < 3) != main || (f.extended && !extended_) || x != f.x || y != f.y) continue;
     const bool box = b[0] == f.x - 2 && b[1] == f.y - 3 && b[2] == f.x + 8 * f.places && b[3] == f.y + 9 &&
                      (b[4] == kFieldOpenFill || b[4] == kFieldClosedFill);
-    if (box && colour == 15 && std::all_of(t.begin(), t.end(), [](char c) { return IsDigit(c) || c == ' '; })) {
+    const auto typed = [&f](char c) { return IsDigit(c) || c == ' ' || (f.tenths && c == '.'); };
+    if (box && colour == 15 && std::all_of(t.begin(), t.end(), typed)) {
       if (b[4] == kFieldOpenFill) reach_.fields[i] = true;
       return;
     }
@@ -300,14 +299,14 @@ void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
       return;
     }
   } else {
-    for (const TireRow& row : TireScreenLayout::kRows) {
+    for (const TireRow& row : TireScreenLayout::RowsFor(extended_)) {
       const ValueArea a = TireScreenLayout::AreaOf(row);
       if (IsClearedTireValue(row.value) && b == Numbers{a.x, a.y, a.x + a.width, a.y + a.height, 0} && x == a.x &&
           y == a.y && colour == 15) {
         return;
       }
     }
-    for (const Item& item : TireItems()) {
+    for (const Item& item : TireItems(extended_)) {
       if (x == item.x && y == item.y && t == item.caption &&
           b == Box(item.x, item.y, item.caption, kMenuMargin, kMenuMargin, b[4]) && HasRole(b, colour, kMenuRoles)) {
         return;
@@ -323,7 +322,7 @@ void TraceInvariants::CheckPair(const Call& bar, const Call& text) {
 void TraceInvariants::CheckLoneBar(const Call& bar) {
   const Numbers& b = bar.numbers;
   if (b[4] != 1 && b[4] != 9) return;
-  const std::vector<Item>& items = screen_ == Screen::Main ? SettingsItems() : TireItems();
+  const std::vector<Item>& items = screen_ == Screen::Main ? SettingsItems() : TireItems(extended_);
   for (const Item& item : items) {
     const Numbers shadow = Box(item.x + 2, item.y + 3, item.caption, kMenuMargin, kMenuMargin, 9);
     if (b == shadow) return;

@@ -14,20 +14,25 @@
 namespace untersetzung::testing {
 
 // The number fields of both screens, the main screen's first, in the order
-// the reach is reported.
+// the reach is reported; the extended tire screen's last.
 struct NumberField {
   int x, y, places;
   std::string_view name;
+  bool tenths = false;    // takes a point
+  bool extended = false;  // only on the extended tire screen
 };
-constexpr NumberField FieldNamed(const EntryField& field, std::string_view name) {
-  return {field.x, field.y, field.places, name};
+constexpr NumberField FieldNamed(const EntryField& field, std::string_view name, bool extended = false) {
+  return {field.x, field.y, field.places, name, field.keys == FieldKeys::DigitsAndPoint, extended};
 }
-inline constexpr std::array<NumberField, 5> kNumberFields{{
+inline constexpr std::array<NumberField, 8> kNumberFields{{
     FieldNamed(MainScreenLayout::ItemFor(SettingsAction::ReadToothDifference).value, "tooth difference"),
     FieldNamed(MainScreenLayout::ItemFor(SettingsAction::ReadBeltPulley).value, "belt pulley"),
     FieldNamed(MainScreenLayout::ItemFor(SettingsAction::ReadDiffPulley).value, "diff pulley"),
     FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kRows[0]), "old diameter"),
     FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kRows[1]), "new diameter"),
+    FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kExtendedRows[5]), "motor kV", true),
+    FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kExtendedRows[6]), "LiPo cells", true),
+    FieldNamed(TireScreenLayout::FieldOf(TireScreenLayout::kExtendedRows[8]), "target rollout", true),
 }};
 
 // Digits, a point and two digits: how every real shows on the screens.
@@ -49,6 +54,8 @@ struct TraceReach {
 // the run ending with "Exit 0" or "Waiting" as its last line.
 class TraceInvariants final : public TraceSink {
  public:
+  // For a run in the extended mode, whose tire screen has more rows and fields.
+  explicit TraceInvariants(bool extended = false) : extended_(extended) {}
   void Write(std::string_view line) override;
   // After the last line.
   void Finish();
@@ -73,6 +80,7 @@ class TraceInvariants final : public TraceSink {
   void CheckTableCaption(const Call& text);
   void Violation(const std::string& what);
 
+  bool extended_;
   Screen screen_ = Screen::Cleared;
   Call call_;
   std::optional<Call> pending_bar_;  // a Bar waits for the next call: a text in it makes a pair

@@ -12,10 +12,12 @@ namespace untersetzung::testing {
 namespace {
 
 // The whole trace of a run, with the end line the headless runner adds.
-std::vector<std::string> TraceOf(std::string_view script) { return RunProgram(script).trace; }
+std::vector<std::string> TraceOf(std::string_view script, bool extended = false) {
+  return RunProgram(script, {.extended = extended}).trace;
+}
 
-TraceInvariants Checked(const std::vector<std::string>& lines) {
-  TraceInvariants invariants;
+TraceInvariants Checked(const std::vector<std::string>& lines, bool extended = false) {
+  TraceInvariants invariants(extended);
   for (const std::string& line : lines) invariants.Write(line);
   invariants.Finish();
   return invariants;
@@ -33,7 +35,8 @@ TEST(TraceInvariantsTest, RealRunsKeepThemAndShowTheirReach) {
   struct Case {
     std::string_view script;
     bool tire_screen;
-    std::array<bool, 5> fields;
+    std::array<bool, kNumberFields.size()> fields;
+    bool extended = false;
   };
   const Case cases[] = {
       {"", false, {}},
@@ -51,13 +54,28 @@ TEST(TraceInvariantsTest, RealRunsKeepThemAndShowTheirReach) {
       // By clicks: a cell, the settings, the tire screen's old diameter, a click beside everything.
       {"Click:384,354 Click:384,354 Click:100,104 Click:100,104 Click:200,154 7 Click:405,152 Click:0,0", true,
        {false, false, false, true, false}},
+      // The extended tire screen: the kV (too large, then 4000), the cells, the target in tenths, then Exit.
+      {"Enter Left Enter Down Down Down Down Down Enter 7 0 0 0 0 Enter x 4 0 0 0 Enter Down Enter 3 Enter "
+       "Down Down Enter 2 5 . 5 Enter Down Down Down Enter",
+       true, {false, false, false, false, false, true, true, true}, true},
+      // By clicks: the kV's item, then its field.
+      {"Enter Left Enter Click:200,279 Click:200,279 5 Click:405,277 Up Up Up Up Up Up Enter", true,
+       {false, false, false, false, false, true, false, false}, true},
   };
   for (const Case& c : cases) {
-    TraceInvariants invariants = Checked(TraceOf(c.script));
+    TraceInvariants invariants = Checked(TraceOf(c.script, c.extended), c.extended);
     EXPECT_TRUE(invariants.Ok()) << c.script << "\n" << AllViolations(invariants);
     EXPECT_EQ(invariants.Reach().tire_screen, c.tire_screen) << c.script;
     EXPECT_EQ(invariants.Reach().fields, c.fields) << c.script;
   }
+}
+
+// The extended tire screen is no screen of the original: its rows and fields
+// are faults there.
+TEST(TraceInvariantsTest, TheExtendedRowsAreNoneOfTheOriginals) {
+  const std::vector<std::string> lines = TraceOf("Enter Left Enter Down Down Down Down Down Enter", true);
+  EXPECT_TRUE(Checked(lines, true).Ok()) << AllViolations(Checked(lines, true));
+  EXPECT_NE(AllViolations(Checked(lines)).find("paint no item of this screen"), std::string::npos);
 }
 
 // Each kind of fault, put into a real trace, is reported.
