@@ -1,5 +1,6 @@
 // The README's pictures against the runner: each docs/NAME.png must be what
-// the headless runner draws for docs/keys/NAME.keys, pixel for pixel.
+// the headless runner draws for docs/keys/NAME.keys, pixel for pixel, in the
+// extended mode where NAME begins with "extended-".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +45,9 @@ TEST(GoldenPictures, EveryDocsPictureIsTheRunnersPictureOfItsKeys) {
     const fs::path picture = docs / (name + ".png");
     SCOPED_TRACE("docs/" + name + ".png");
     const fs::path made = dir.path() / (name + ".png");
-    ASSERT_EQ(RunHeadless({"--keys-file", entry.path().string(), "--png", made.string()}).exit_status, 0);
+    std::vector<std::string> arguments = {"--keys-file", entry.path().string(), "--png", made.string()};
+    if (name.starts_with("extended-")) arguments.push_back("--extended");
+    ASSERT_EQ(RunHeadless(arguments).exit_status, 0);
     const auto want = ReadIndexedPng(picture.string());
     const auto got = ReadIndexedPng(made.string());
     ASSERT_TRUE(want) << want.Reason();
