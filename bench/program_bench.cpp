@@ -8,6 +8,7 @@
 #include "app/gear_table.h"
 #include "app/program_state.h"
 #include "app/program.h"
+#include "app/rollout.h"
 #include "bench_frontend.h"
 #include "frontends/headless/headless_frontend.h"
 #include "gfx/graphics.h"
@@ -106,6 +107,27 @@ void BM_TableClicks(benchmark::State& state) {
   benchmark::DoNotOptimize(outcome);
 }
 BENCHMARK(BM_TableClicks);
+
+// One pass of the tire screen: Enter on "Alte Untersetzung", which has no
+// action, so every value is computed and drawn anew; in the extended mode with
+// the top speed and the nearest pairing (its 143 rollouts twice).
+void BM_TirePass(benchmark::State& state, bool extended) {
+  BenchFrontend frontend(state, "Enter Left Enter Down Down", "Enter");
+  RunOutcome outcome = std::make_unique<Program>(frontend, ProgramOptions{.extended = extended})->Run();
+  benchmark::DoNotOptimize(outcome);
+}
+BENCHMARK_CAPTURE(BM_TirePass, original, false);
+BENCHMARK_CAPTURE(BM_TirePass, extended, true);
+
+// The nearest pairing alone: 143 ratios, their texts read back, their rollouts and the exact distances.
+void BM_NearestPairing(benchmark::State& state) {
+  const DriveTrain settings;
+  for (auto _ : state) {
+    auto pairing = NearestPairing(settings, 80, 212);
+    benchmark::DoNotOptimize(pairing);
+  }
+}
+BENCHMARK(BM_NearestPairing);
 
 // Baseline: painting one cell as the current cell, box and caption.
 void BM_PaintOneCell(benchmark::State& state) {

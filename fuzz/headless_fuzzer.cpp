@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const bool extended : {false, true}) {
     HeadlessFrontend frontend(input, false);
     testing::TraceInvariants invariants(extended);
-    const RunOutcome outcome = std::make_unique<Program>(frontend, ProgramOptions{.extended = extended}, &invariants)->Run();
+    auto program = std::make_unique<Program>(frontend, ProgramOptions{.extended = extended}, &invariants);
+    const RunOutcome outcome = program->Run();
     invariants.Write(FinalTraceLine(outcome));
     invariants.Finish();
     if (!invariants.Ok()) {

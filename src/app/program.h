@@ -26,7 +26,8 @@ std::string FinalTraceLine(const RunOutcome& outcome);
 // uses, all through one front end and into one trace.
 class Program {
  public:
-  explicit Program(Frontend& frontend, ProgramOptions options = {}, TraceSink* trace = nullptr, DisplayFaults faults = {})
+  explicit Program(Frontend& frontend, ProgramOptions options = {}, TraceSink* trace = nullptr,
+                   DisplayFaults faults = {})
       : options_(options), graphics_(screen_, palette_, trace), console_(frontend, screen_, palette_, trace),
         mode_(graphics_, frontend, trace, faults) {
     if (frontend.Narrates()) {

@@ -23,7 +23,8 @@ std::optional<TopSpeed> TopSpeedOf(Real rollout, std::uint16_t kv, std::uint8_t 
   // kV x volts x 60 min/h with the volts in tenths: kV x cells x 37 x 6, at most 65535 x 255 x 222, far below 2^40.
   const std::int64_t revolutions_per_hour = std::int64_t{kv} * cells * kCellTenthsOfVolt * (kMinutesPerHour / 10);
   const Real per_hour = rollout * Real::FromInteger(revolutions_per_hour);
-  return TopSpeed{per_hour / Real::FromInteger(kMillimetresPerKilometre), per_hour / Real::FromInteger(kMillimetresPerMile)};
+  return TopSpeed{per_hour / Real::FromInteger(kMillimetresPerKilometre),
+                  per_hour / Real::FromInteger(kMillimetresPerMile)};
 }
 
 std::optional<Pairing> NearestPairing(const DriveTrain& drive, std::uint8_t diameter, std::uint16_t target_tenths) {
@@ -31,8 +32,8 @@ std::optional<Pairing> NearestPairing(const DriveTrain& drive, std::uint8_t diam
   const Real target = Real::FromInteger(target_tenths) / Real::FromInteger(10);
   std::optional<Pairing> nearest;
   std::optional<Real> nearest_ratio;
-  // Pinion by pinion, as the table makes its cells: a later cell of an equal
-  // ratio comes after an earlier one there too.
+  // Pinion by pinion and spur by spur, as the table makes its cells, which it
+  // keeps in that order where their ratios are equal.
   for (int pinion = kFirstPinion; pinion <= kLastPinion; ++pinion) {
     for (int spur = kFirstSpur; spur <= kLastSpur; ++spur) {
       const Real ratio =

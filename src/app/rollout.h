@@ -38,8 +38,8 @@ struct Pairing {
 // a millimetre), each ratio taken as its table cell shows it, as choosing the
 // cell would select it. Distances are compared exactly; of pairings equally
 // near, the one the table lists first wins: the larger ratio, and of equal
-// ratios the smaller pinion. No value for a diameter or target of 0, nor when
-// every ratio reads 0.00.
+// ratios the smaller pinion, then the smaller spur. No value for a diameter or
+// target of 0, nor when every ratio reads 0.00.
 std::optional<Pairing> NearestPairing(const DriveTrain& drive, std::uint8_t diameter, std::uint16_t target_tenths);
 
 }  // namespace untersetzung

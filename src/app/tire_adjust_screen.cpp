@@ -25,7 +25,9 @@ class TireScreen final : public CellNarrator {
   TireScreen(const ScreenContext& screen, ProgramState& state)
       : screen_(screen), g_(screen.ui.graphics), state_(state), rows_(Layout::RowsFor(screen.options.extended)),
         style_(ScreenMenuStyle(1, static_cast<std::uint8_t>(rows_.size()))) {
-    for (std::size_t i = 0; i < rows_.size(); ++i) WriteMenuItem(grid_, Layout::CellOf(i), rows_[i].caption, screen.texts);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      WriteMenuItem(grid_, Layout::CellOf(i), rows_[i].caption, screen.texts);
+    }
   }
 
   void Run() {
@@ -38,6 +40,10 @@ class TireScreen final : public CellNarrator {
     DrawMenu(g_, current.column, current.row, grid_, style_);
     for (;;) {
       g_.SetColor(kWhite);
+      // Two rows show it; its 143 rollouts are worked out once a pass.
+      if (screen_.options.extended) {
+        nearest_ = NearestPairing(state_.Settings, state_.NewTireDiameter, state_.TargetRolloutTenths);
+      }
       for (const TireRow& row : rows_) DrawValue(row);
 
       current = RunMenu(ui_, current, grid_, style_, quick_escape).Cell;
@@ -80,7 +86,8 @@ class TireScreen final : public CellNarrator {
     return ReadByteValue(screen_.ui, Layout::FieldOf(row), value, screen_.texts[TextId::RangeWarning]);
   }
   std::uint16_t ReadWide(const TireRow& row, std::uint16_t value, std::uint16_t largest, TextId warning) {
-    return ReadNumberValue(screen_.ui, Layout::FieldOf(row), value, {largest, screen_.texts[warning], Layout::kWarningY});
+    const ValueRange range{largest, screen_.texts[warning], Layout::kWarningY};
+    return ReadNumberValue(screen_.ui, Layout::FieldOf(row), value, range);
   }
 
   std::size_t IndexOf(const TireRow& row) const { return static_cast<std::size_t>(&row - rows_.data()); }
@@ -183,16 +190,14 @@ class TireScreen final : public CellNarrator {
   // The pairing as pinion/spur, or its rollout with the new tire.
   void DrawNearestPairing(const TireRow& row) {
     ClearValue(row);
-    const std::optional<Pairing> pairing =
-        NearestPairing(state_.Settings, state_.NewTireDiameter, state_.TargetRolloutTenths);
-    if (!pairing) return;
+    if (!nearest_) return;
     if (row.value == TireValue::PairingRollout) {
-      DrawReal(row, pairing->rollout);
+      DrawReal(row, nearest_->rollout);
       return;
     }
-    Text text = WholeNumberText(static_cast<std::uint64_t>(pairing->pinion));
+    Text text = WholeNumberText(static_cast<std::uint64_t>(nearest_->pinion));
     text.Append(screen_.texts[TextId::PairingSeparator]);
-    text.Append(WholeNumberText(static_cast<std::uint64_t>(pairing->spur)));
+    text.Append(WholeNumberText(static_cast<std::uint64_t>(nearest_->spur)));
     Show(row, text);
   }
 
@@ -204,6 +209,7 @@ class TireScreen final : public CellNarrator {
   MenuStyle style_;
   MenuGrid grid_;
   std::array<Text, Layout::kMostRows> shown_{};  // each row's value as drawn last
+  std::optional<Pairing> nearest_;               // in the extended mode, for this pass's values
 };
 
 }  // namespace

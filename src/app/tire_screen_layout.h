@@ -19,7 +19,11 @@ enum class TireValue : std::uint8_t {
 };
 
 // What choosing a row does; the rows that only show a value do nothing.
-enum class TireAction : std::uint8_t { None, ReadOldDiameter, ReadNewDiameter, ReadMotorKv, ReadCells, ReadTargetRollout, Exit };
+enum class TireAction : std::uint8_t {
+  None, ReadOldDiameter, ReadNewDiameter,
+  ReadMotorKv, ReadCells, ReadTargetRollout,  // the extended mode's
+  Exit
+};
 
 struct TireRow {
   PlacedText caption;
