@@ -21,6 +21,18 @@ function(unt_compress file dir var)
   set(${var} ${dir}/${name}.gz PARENT_SCOPE)
 endfunction()
 
+# unt_install_program(TARGET): TARGET's program into the programs' folder. A
+# stripped install, as the packages make, also drops the compilers' version
+# notes (.comment), which nothing reads at run time.
+function(unt_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment \"${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endfunction()
+
 # unt_install_man_page(PAGE): PAGE, named NAME.SECTION, as the system's man finds it.
 function(unt_install_man_page page)
   unt_compress(${page} ${PROJECT_BINARY_DIR}/man compressed)
