@@ -28,4 +28,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
+# The packages' file times, for packages that are the same bytes every time.
+set(CPACK_UNT_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
+
+# The source archive is made by the `dist` target from the last commit
+# (SourceArchive.cmake); cpack's source package at least leaves out what git
+# ignores and git itself.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git(/|$)" "/build[^/]*/" "/node_modules/" "/${PROJECT_NAME}-[^/]*\\.tar\\.")
+
 include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# package.sh BUILD_DIR VERSION HEADLESS
+# package.sh BUILD_DIR VERSION HEADLESS SOURCE_DIR
 # Makes the Debian package and the .tar.gz from BUILD_DIR's install rules
-# (with `cpack`, into a scratch folder), checks the package with lintian,
-# unpacks it into a scratch root and runs the headless runner found there
-# against HEADLESS, the runner of the build folder.
+# (with `cpack`, into a scratch folder, SOURCE_DATE_EPOCH unset), checks the
+# package with lintian, unpacks it into a scratch root and runs the headless
+# runner found there against HEADLESS, the runner of the build folder.
 set -euo pipefail
-build=$1 version=$2 headless=$3
+build=$1 version=$2 headless=$3 source=$4
+unset SOURCE_DATE_EPOCH
 scratch=$(mktemp -d)
 keep=1
 trap '[ "$keep" -eq 0 ] && rm -rf "$scratch" || echo "kept $scratch" >&2' EXIT
@@ -22,10 +23,9 @@ deb=$scratch/out/untersetzung_${version}_${arch}.deb
 tgz=$(ls "$scratch"/out/untersetzung-"$version"-*.tar.gz)
 [ -f "$deb" ] || { ls "$scratch/out"; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
 
-# lintian: no errors. Its other tags are shown for the reader.
-lintian --display-info --pedantic "$deb" >"$scratch/lintian.txt" 2>&1 || true
-grep -v 'running with root privileges' "$scratch/lintian.txt" || true
-if grep -q '^E: ' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
+# lintian, with its informational and pedantic tags too: not one tag.
+lintian --display-info --pedantic "$deb" >"$scratch/lintian.txt" 2>&1 || fail "lintian: exit status $?"
+if grep -v 'running with root privileges' "$scratch/lintian.txt"; then fail "lintian reports tags"; fi
 
 # The package's own fields.
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -38,6 +38,12 @@ done
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+# Every file has the time of the last commit, as cpack was told: from a
+# source archive the time it carries, in a git checkout its last commit's.
+commit_time=$(grep -E '^[0-9]+$' "$source/cmake/commit-time.txt" || git -C "$source" log -1 --format=%ct)
+times=$(find "$root" -mindepth 1 -printf '%T@\n' | sed 's/\..*//' | sort -u)
+[ "$times" = "$commit_time" ] || fail "the files' times are not all the last commit's, $commit_time: $(tr "\n" " " <<<"$times")"
 expected=(
   usr/bin/untersetzung
   usr/bin/untersetzung-headless
