@@ -15,7 +15,7 @@ deb=untersetzung_${version}_$(dpkg --print-architecture).deb
 
 folders=("$scratch/one" "$scratch/second/build-here")
 for dir in "${folders[@]}"; do
-  "$here/build_from_archive.sh" "$archive" "$dir"
+  "$here/unpack_and_build.sh" "$archive" "$dir"
   (cd "$dir/build" && cpack -G DEB -B "$dir/out" >"$dir/cpack.log" 2>&1) || { cat "$dir/cpack.log"; exit 1; }
 done
 one=${folders[0]}/out/$deb second=${folders[1]}/out/$deb

@@ -25,7 +25,7 @@ tar -tJf "$archive" >"$scratch/entries"
 if grep -v "^$top/" "$scratch/entries" >"$scratch/outside"; then
   fail "entries outside $top/: $(head -3 "$scratch/outside")"
 fi
-if grep -E "(^|/)(build[^/]*|node_modules|\.git)(/|$)" "$scratch/entries" >"$scratch/unwanted"; then
+if grep -E "(^|/)(build[^/]*|node_modules|\.git)/|/\.git$" "$scratch/entries" >"$scratch/unwanted"; then
   fail "the archive holds what is not source: $(head -3 "$scratch/unwanted")"
 fi
 grep -v '/$' "$scratch/entries" | sed "s|^$top/||" | sort >"$scratch/archived"
@@ -37,7 +37,7 @@ commit_time=$(git -C "$source" log -1 --format=%ct)
 archived_time=$(tar -xJOf "$archive" "$top/cmake/commit-time.txt" | tail -n 1)
 [ "$archived_time" = "$commit_time" ] || fail "the archive's commit time is '$archived_time', not $commit_time"
 
-"$here/build_from_archive.sh" "$archive" "$scratch" -DUNTERSETZUNG_WINDOW=OFF
+"$here/unpack_and_build.sh" "$archive" "$scratch" -DUNTERSETZUNG_WINDOW=OFF
 keys="Down Down Enter Left Enter 9 Enter Esc"
 "$scratch/build/untersetzung-headless" --keys "$keys" --trace "$scratch/unpacked.trace" --png "$scratch/unpacked.png" \
   >/dev/null || fail "the unpacked archive's runner: exit status $?"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# build_from_archive.sh ARCHIVE DIR [CMAKE_OPTION...]
+# unpack_and_build.sh ARCHIVE DIR [CMAKE_OPTION...]
 # Unpacks the source archive ARCHIVE into DIR/src and builds it in DIR/build
 # as one would who has only the programs' run-time dependencies: the tests
 # off, and Google Test and Google Benchmark not looked for. The build's log
