@@ -7,15 +7,17 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 find_program(GZIP gzip REQUIRED)
 
-# unt_compress(FILE DIR VAR): FILE compressed at build time into DIR, without
-# a time stamp so that the same text always gives the same bytes; VAR is set
-# to the compressed file.
+# unt_compress(FILE DIR VAR): FILE into DIR with the project's settings
+# (@PROJECT_VERSION@, @PROJECT_HOMEPAGE_URL@, @UNTERSETZUNG_MAINTAINER@, ...)
+# filled in, so that each is written in one place, and compressed beside it at
+# build time, without a time stamp so that the same text always gives the same
+# bytes; VAR is set to the compressed file.
 function(unt_compress file dir var)
   get_filename_component(name ${file} NAME)
+  configure_file(${file} ${dir}/${name} @ONLY)
   add_custom_command(OUTPUT ${dir}/${name}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${dir}/${name}
-    COMMAND ${GZIP} -9nf ${dir}/${name}
-    DEPENDS ${file}
+    COMMAND ${GZIP} -9nkf ${dir}/${name}
+    DEPENDS ${dir}/${name}
     VERBATIM)
   add_custom_target(unt_compress_${name} ALL DEPENDS ${dir}/${name}.gz)
   set(${var} ${dir}/${name}.gz PARENT_SCOPE)
@@ -41,4 +43,5 @@ function(unt_install_man_page page)
 endfunction()
 
 unt_compress(${PROJECT_SOURCE_DIR}/data/changelog ${PROJECT_BINARY_DIR}/doc changelog)
-install(FILES ${changelog} ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+configure_file(${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_BINARY_DIR}/doc/copyright @ONLY)
+install(FILES ${changelog} ${PROJECT_BINARY_DIR}/doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

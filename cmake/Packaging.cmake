@@ -1,11 +1,9 @@
 # `cpack` in the build folder makes a Debian package and a .tar.gz of the
 # same files from the install rules.
-set(UNTERSETZUNG_MAINTAINER "untersetzung developers <untersetzung@example.org>"
-    CACHE STRING "The packages' maintainer, as NAME <ADDRESS>")
 
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VENDOR "untersetzung developers")
+string(REGEX REPLACE " *<.*" "" CPACK_PACKAGE_VENDOR "${UNTERSETZUNG_MAINTAINER}")
 set(CPACK_PACKAGE_CONTACT ${UNTERSETZUNG_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "overall gear reduction of a model car's drive train")
 # The extended description, in lines as short as Debian's tools want them.
@@ -14,7 +12,8 @@ A calculator for the overall gear reduction of a model car: a pinion of
 12 to 24 teeth on a spur gear of 81 to 91 teeth, then a belt stage,
 optionally with a two-speed gearbox. It shows the ratios of all 143
 pinion and spur pairings as a table, walks through them in order of
-ratio, and adapts a chosen ratio to a new tire diameter.
+ratio, and adapts a chosen ratio to a new tire diameter. Its screens
+are in German.
 .
 A faithful port of a small keyboard-driven DOS program, in a window of
 its own, with a headless runner that takes its keys from a script and

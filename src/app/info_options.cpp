@@ -12,7 +12,7 @@ namespace untersetzung {
 std::optional<int> AnswerInfoOption(std::string_view argument, std::string_view program, std::string_view help) {
   std::string text;
   if (argument == "--help") {
-    text = help;
+    text = std::string(help) + "\nuntersetzung home page: <" + std::string(kHomePage) + ">\n";
   } else if (argument == "--version") {
     text = std::string(program) + " " + std::string(kVersion) + "\n";
   } else {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# command_line.sh PROGRAM VERSION MANPAGE [window]
+# command_line.sh PROGRAM VERSION HOMEPAGE MANPAGE [window]
 # --help and --version as GNU programs give them, the options that --help
-# names the same as the manual page's, and for the window program the
-# refusal of every other argument.
+# names the same as the manual page's, the version and the home page in
+# both, and for the window program the refusal of every other argument.
 set -euo pipefail
-program=$1 version=$2 manpage=$3 kind=${4:-}
+program=$1 version=$2 homepage=$3 manpage=$4 kind=${5:-}
 name=$(basename "$program")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -22,12 +22,18 @@ run --help
 [ "$status" -eq 0 ] || fail "--help: exit status $status"
 [ -z "$err" ] || fail "--help: wrote to standard error: $err"
 [[ "$out" == "usage: $name "* ]] || fail "--help: does not begin with 'usage: $name': ${out%%$'\n'*}"
+[ "${out##*$'\n'}" = "untersetzung home page: <$homepage>" ] || fail "--help: does not end with the home page: ${out##*$'\n'}"
 
 # Every option the help names is in the manual page, and the other way round.
 help_options=$(grep -o -- '--[a-z][a-z-]*' "$scratch/out" | sort -u)
 page_options=$(sed 's/\\-/-/g' "$manpage" | grep -o -- '--[a-z][a-z-]*' | sort -u)
 [ "$help_options" = "$page_options" ] ||
   fail "--help and $(basename "$manpage") name different options:"$'\n'"$(diff <(echo "$help_options") <(echo "$page_options"))"
+
+# The manual page's header names the version, and it says where to report bugs.
+grep -q "^\.TH .* \"untersetzung $version\" " "$manpage" || fail "$(basename "$manpage"): .TH lacks 'untersetzung $version'"
+sed -n '/^\.SH REPORTING BUGS/,/^\.SH/p' "$manpage" | grep -qxF ".UR $homepage" ||
+  fail "$(basename "$manpage"): no REPORTING BUGS section with the home page"
 
 run --version
 [ "$status" -eq 0 ] || fail "--version: exit status $status"
