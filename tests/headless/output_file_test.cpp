@@ -6,12 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <initializer_list>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 
+#include "frontends/headless/output_commit.h"
 #include "frontends/headless/temporary_files.h"
 #include "support/file_bytes.h"
 #include "support/scratch_dir.h"
@@ -22,6 +26,10 @@ namespace {
 using testing::FileBytes;
 using testing::ScratchDir;
 using testing::WriteFileBytes;
+
+bool Commit(std::initializer_list<OutputFile*> files) {
+  return !CommitOutputs(std::span<OutputFile* const>(files.begin(), files.size()));
+}
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -40,8 +48,8 @@ TEST(OutputFile, ARegularFileIsReplacedOnlyWhenCommitted) {
     out.Write(std::string(200'000, 'c'));  // more than is held back
     ASSERT_TRUE(out.Finish());
     EXPECT_EQ(FileBytes(folder / "out"), "old contents");
-    EXPECT_EQ(folder.Names().size(), 2u) << "the temporary file beside it";
-    ASSERT_TRUE(out.Commit());
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"out"}) << "the new file has no name yet";
+    ASSERT_TRUE(Commit({&out}));
   }
   EXPECT_EQ(FileBytes(folder / "out"), "new " + std::string(200'000, 'c'));
   EXPECT_EQ(ModeOf(folder / "out"), 0640u);
@@ -57,7 +65,7 @@ TEST(OutputFile, ANewFileAppearsOnlyWhenCommittedWithTheUsualMode) {
     out.Write("trace\n");
     ASSERT_TRUE(out.Finish());
     EXPECT_FALSE(std::filesystem::exists(folder / "new"));
-    ASSERT_TRUE(out.Commit());
+    ASSERT_TRUE(Commit({&out}));
   }
   ::umask(mask);
   EXPECT_EQ(FileBytes(folder / "new"), "trace\n");
@@ -84,10 +92,56 @@ TEST(OutputFile, ALinkStaysALinkAndItsFileIsReplaced) {
   OutputFile out;
   ASSERT_TRUE(out.Open(folder / "link"));
   out.Write("new");
-  ASSERT_TRUE(out.Finish() && out.Commit());
+  ASSERT_TRUE(out.Finish() && Commit({&out}));
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
   EXPECT_EQ(FileBytes(folder / "real"), "new");
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link", "real"}));
+}
+
+// As a shell's redirection does: the link stays, and the file it leads to is
+// made, in the link's folder's terms.
+TEST(OutputFile, ALinkLeadingNowhereMakesTheFileAtItsEnd) {
+  ScratchDir folder("output-dangling");
+  std::filesystem::create_directory(folder / "sub");
+  std::filesystem::create_symlink("sub/target", folder / "link");
+  OutputFile out;
+  ASSERT_TRUE(out.Open(folder / "link")) << out.Reason();
+  out.Write("made");
+  ASSERT_TRUE(out.Finish() && Commit({&out}));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "link"), "sub/target");
+  EXPECT_EQ(FileBytes(folder / "sub/target"), "made");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"link", "sub"}));
+}
+
+// The second output cannot take its place: the first, replaced or made, is
+// put back as it was.
+TEST(OutputFile, WhenOneOutputCannotTakeItsPlaceTheOtherIsPutBack) {
+  for (const bool first_exists : {true, false}) {
+    SCOPED_TRACE(first_exists ? "replacing" : "making");
+    ScratchDir folder("output-put-back");
+    if (first_exists) WriteFileBytes(folder / "first", "old first");
+    WriteFileBytes(folder / "second", "old second");
+    OutputFile first, second;
+    ASSERT_TRUE(first.Open(folder / "first") && second.Open(folder / "second"));
+    first.Write("new first");
+    second.Write("new second");
+    ASSERT_TRUE(first.Finish() && second.Finish());
+    std::filesystem::remove(folder / "second");
+    std::filesystem::create_directory(folder / "second");
+    std::array<OutputFile*, 2> files = {&first, &second};
+    const auto failure = CommitOutputs(files);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->failed, 1u);
+    EXPECT_TRUE(failure->not_restored.empty());
+    EXPECT_EQ(second.Reason(), "it became a folder while the runner ran");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "second"));
+    const std::set<std::string> names = first_exists ? std::set<std::string>{"first", "second"}
+                                                     : std::set<std::string>{"second"};
+    EXPECT_EQ(folder.Names(), names);
+    if (first_exists) {
+      EXPECT_EQ(FileBytes(folder / "first"), "old first");
+    }
+  }
 }
 
 TEST(OutputFile, FailuresKeepTheSystemsReason) {
@@ -95,27 +149,26 @@ TEST(OutputFile, FailuresKeepTheSystemsReason) {
   {
     OutputFile out;
     EXPECT_FALSE(out.Open(folder / "no-such-folder/out"));
-    EXPECT_EQ(out.Error(), ENOENT);
+    EXPECT_EQ(out.Reason(), "No such file or directory");
   }
   {
     OutputFile out;
     EXPECT_FALSE(out.Open(folder.string()));
-    EXPECT_EQ(out.Error(), EISDIR);
+    EXPECT_EQ(out.Reason(), "Is a directory");
   }
   {
     OutputFile out;  // a device is written directly, and its failure shows at the end
     ASSERT_TRUE(out.Open("/dev/full"));
     out.Write("lost");
     EXPECT_FALSE(out.Finish());
-    EXPECT_FALSE(out.Commit());
-    EXPECT_EQ(out.Error(), ENOSPC);
+    EXPECT_EQ(out.Reason(), "No space left on device");
   }
   if (::geteuid() != 0) {  // the superuser may write anything
     WriteFileBytes(folder / "read-only", "mine");
     ::chmod((folder / "read-only").c_str(), 0444);
     OutputFile out;
     EXPECT_FALSE(out.Open(folder / "read-only"));
-    EXPECT_EQ(out.Error(), EACCES);
+    EXPECT_EQ(out.Reason(), "Permission denied");
   }
   EXPECT_EQ(folder.Names().count("out"), 0u);
 }
@@ -129,7 +182,7 @@ TEST(OutputFile, APipeIsWrittenDirectly) {
     OutputFile out;
     ASSERT_TRUE(out.Open(folder / "fifo"));
     out.Write("through the pipe");
-    ASSERT_TRUE(out.Finish() && out.Commit());
+    ASSERT_TRUE(out.Finish() && Commit({&out}));
   }
   char buffer[64] = {};
   EXPECT_EQ(::read(reader, buffer, sizeof buffer), 16);

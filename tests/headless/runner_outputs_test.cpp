@@ -61,7 +61,7 @@ TEST(RunnerOutputs, AFailedRunLeavesEveryFileAsItWas) {
        "cannot write trace file 'trace.txt': File too large"},
       {"file-size limit on a new PNG", "ulimit -f 2; exec $RUNNER --keys-file keys --png new.png",
        "cannot write PNG file 'new.png': File too large"},
-      {"open-file limit", "ulimit -n 4; exec $RUNNER --keys-file keys --trace trace.txt --png screen.png",
+      {"open-file limit", "ulimit -n 6; exec $RUNNER --keys-file keys --trace trace.txt --png screen.png",
        "cannot write PNG file 'screen.png': Too many open files"},
       {"same file twice", "exec $RUNNER --keys-file keys --trace trace.txt --png trace.txt",
        "cannot write trace file 'trace.txt' and PNG file 'trace.txt': they are the same file"},

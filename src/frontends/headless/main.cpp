@@ -2,6 +2,7 @@
 // trace and the final screen as PNG.
 #include <fcntl.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "frontends/headless/headless_frontend.h"
 #include "frontends/headless/key_file.h"
 #include "frontends/headless/key_script.h"
+#include "frontends/headless/output_commit.h"
 #include "frontends/headless/output_file.h"
 #include "frontends/headless/png_file.h"
 #include "frontends/headless/same_file.h"
@@ -64,6 +66,8 @@ Result<Options> ParseArguments(int argc, char** argv) {
     if (slot->has_value()) return Failure{"option " + std::string(name) + " given twice"};
     if (i + 1 == argc) return Failure{"option " + std::string(name) + " needs a value"};
     *slot = argv[++i];
+    const bool names_a_file = slot == &options.keys_file || slot == &options.trace || slot == &options.png;
+    if (names_a_file && slot->value().empty()) return Failure{"option " + std::string(name) + " needs a file name, not ''"};
   }
   if (options.keys && options.keys_file) return Failure{"give either --keys or --keys-file, not both"};
   if (options.fail && *options.fail != "driver" && *options.fail != "graphics" && *options.fail != "font") {
@@ -81,7 +85,13 @@ struct Output {
   std::string Failure(std::string_view reason) const {
     return "cannot write " + std::string(kind) + " file " + QuotedName(*path) + ": " + std::string(reason);
   }
-  std::string Failure() const { return Failure(SystemReason(file.Error())); }
+  std::string Failure() const { return Failure(file.Reason()); }
+  // What is left of the old file where a failed commit could not put it back.
+  std::string NotRestored() const {
+    const std::string kept = file.KeptPath();
+    return kept.empty() ? "; the new " + std::string(kind) + " file could not be taken away again"
+                        : "; the old " + std::string(kind) + " file is kept as " + QuotedName(kept);
+  }
 };
 
 // Why the outputs cannot be written as given: two outputs that are one file,
@@ -165,12 +175,16 @@ int Run(int argc, char** argv) {
     png_output.file.Write(*png);
   }
 
-  // Only when both are complete does either take its place.
-  for (Output* output : {&trace_output, &png_output}) {
+  // Only when both are complete does either take its place, and both do or neither.
+  const std::array<Output*, 2> outputs = {&trace_output, &png_output};
+  for (Output* output : outputs) {
     if (!output->file.Finish()) return Fail(output->Failure());
   }
-  for (Output* output : {&trace_output, &png_output}) {
-    if (!output->file.Commit()) return Fail(output->Failure());
+  const std::array<OutputFile*, 2> files = {&trace_output.file, &png_output.file};
+  if (const auto failure = CommitOutputs(files)) {
+    std::string line = outputs[failure->failed]->Failure();
+    for (std::size_t i : failure->not_restored) line += outputs[i]->NotRestored();
+    return Fail(line);
   }
   return outcome.exit_code;
 }

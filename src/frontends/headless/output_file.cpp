@@ -1,20 +1,24 @@
 #include "frontends/headless/output_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdio>
 
-#include "frontends/headless/same_file.h"
+#include "frontends/headless/output_path.h"
+#include "frontends/headless/replaceable.h"
 #include "frontends/headless/temporary_files.h"
+#include "text/failure_line.h"
 
 namespace untersetzung {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kNameTries = 100;
+constexpr std::string_view kHiddenName = ".untersetzung-XXXXXX";
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -27,30 +31,55 @@ int StandardStreamOf(const struct stat& st) {
   return -1;
 }
 
-// The file a symbolic link leads to is the one replaced, not the link.
-std::string ResolvedPath(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
-
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
+// Gives `name` (kHiddenName) new random letters in place, allocating nothing.
+void Reroll(std::string& name) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+  if (::getrandom(random, sizeof random, 0) != sizeof random) {
+    static unsigned counter = 0;  // the names are only tried, so a poor guess costs a retry
+    for (unsigned char& byte : random) byte = static_cast<unsigned char>(++counter * 2654435761u >> 24);
+  }
+  for (std::size_t i = 0; i < sizeof random; ++i) name[name.size() - sizeof random + i] = kLetters[random[i] % 62];
+}
+
+// The file systems that cannot exchange two names say so in one of these.
+bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Renames `from` to `to` in the folder, failing with EEXIST where `to` is
+// taken. Without RENAME_NOREPLACE it renames regardless: a very small risk
+// for a name chosen at random or found free a moment before.
+bool RenameToFree(int folder_fd, const char* from, const char* to) {
+  return ::renameat2(folder_fd, from, folder_fd, to, RENAME_NOREPLACE) == 0 ||
+         (Unsupported(errno) && ::renameat(folder_fd, from, folder_fd, to) == 0);
+}
+
+// Why a file that was checked when the runner started cannot be replaced now.
+std::string Changed(const struct stat& now) {
+  return S_ISDIR(now.st_mode) ? "it became a folder while the runner ran"
+                              : "it became something other than a regular file while the runner ran";
+}
+
 }  // namespace
 
 OutputFile::~OutputFile() {
   Close();
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-    UnlistTemporaryFile(temporary_);
+  if (hidden_holds_ == Holds::New) {
+    ::unlinkat(folder_fd_, hidden_.c_str(), 0);
+    UnlistTemporaryFile(folder_fd_, hidden_.c_str());
   }
+  if (folder_fd_ >= 0) ::close(folder_fd_);
 }
 
-bool OutputFile::Fail(int error) {
-  if (error_ == 0) error_ = error;
+bool OutputFile::Fail(int error) { return Fail(SystemReason(error)); }
+
+bool OutputFile::Fail(std::string reason) {
+  if (reason_.empty()) reason_ = std::move(reason);
   return false;
 }
 
@@ -58,33 +87,82 @@ bool OutputFile::Open(const std::string& path) {
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return Fail(errno);
-  if (exists && S_ISREG(st.st_mode) && StandardStreamOf(st) >= 0) {
-    fd_ = ::fcntl(StandardStreamOf(st), F_DUPFD_CLOEXEC, 0);
-    return fd_ >= 0 || Fail(errno);
+  if (exists && S_ISREG(st.st_mode) && StandardStreamOf(st) >= 0) return OpenDirect(path, StandardStreamOf(st));
+  if (exists && !S_ISREG(st.st_mode)) return OpenDirect(path, -1);
+  int error = 0;
+  const auto resolved = ResolveOutputPath(path, error);
+  if (!resolved) return Fail(error);
+  if (resolved->name.empty() || resolved->name == "." || resolved->name == "..") return Fail(EISDIR);
+  if (!OpenFolder(resolved->folder)) return false;
+  name_ = resolved->name;
+  mode_ = Mode::Replace;
+  struct stat old {};
+  const bool replaces = ::fstatat(folder_fd_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (replaces && !S_ISREG(old.st_mode)) return Fail(EISDIR);
+  if (auto reason = WhyNotReplaceable(folder_fd_, name_, replaces)) return Fail(std::move(*reason));
+  const mode_t mode = replaces ? (old.st_mode & 0777) : NewFileMode();
+  hidden_ = kHiddenName;
+  kept_ = kHiddenName;
+  return MakeUnnamed(mode) || (reason_.empty() && MakeHidden(mode));
+}
+
+bool OutputFile::OpenDirect(const std::string& path, int standard_stream) {
+  mode_ = Mode::Direct;
+  fd_ = standard_stream >= 0 ? ::fcntl(standard_stream, F_DUPFD_CLOEXEC, 0)
+                             : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  return fd_ >= 0 || Fail(errno);
+}
+
+bool OutputFile::OpenFolder(const std::string& folder) {
+  folder_ = folder;
+  folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  folder_syncs_ = folder_fd_ >= 0;
+  // A folder that may be written but not read can take the file all the same.
+  if (folder_fd_ < 0 && errno == EACCES) folder_fd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  struct stat st {};
+  if (folder_fd_ < 0 || ::fstat(folder_fd_, &st) != 0) return Fail(errno);
+  folder_device_ = st.st_dev;
+  folder_inode_ = st.st_ino;
+  return true;
+}
+
+// An unnamed file in the folder; false, with no reason, where the file
+// system has none or it could not be given a name later.
+bool OutputFile::MakeUnnamed(mode_t mode) {
+  fd_ = ::openat(folder_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ < 0) return errno == EOPNOTSUPP || errno == EISDIR ? false : Fail(errno);
+  descriptor_path_ = "/proc/self/fd/" + std::to_string(fd_);
+  if (::access(descriptor_path_.c_str(), F_OK) != 0) {  // without /proc it could not be linked
+    Close();
+    return false;
   }
-  if (exists && !S_ISREG(st.st_mode)) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    return fd_ >= 0 || Fail(errno);
+  unnamed_ = true;
+  return ::fchmod(fd_, mode) == 0 || Fail(errno);
+}
+
+bool OutputFile::MakeHidden(mode_t mode) {
+  for (int tries = 0; fd_ < 0 && tries < kNameTries; ++tries) {
+    Reroll(hidden_);
+    const HeldSignals held;  // made and listed with no signal between
+    fd_ = ::openat(folder_fd_, hidden_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ >= 0) {
+      hidden_holds_ = Holds::New;
+      ListTemporaryFile(folder_fd_, hidden_.c_str());
+    }
   }
-  if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno);
-  target_ = exists ? ResolvedPath(path) : path;
-  std::string name = FolderOf(target_) + "/.untersetzung-XXXXXX";
-  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd_ < 0) return Fail(errno);
-  temporary_ = name;
-  ListTemporaryFile(temporary_);
-  return ::fchmod(fd_, exists ? (st.st_mode & 0777) : NewFileMode()) == 0 || Fail(errno);
+  return ::fchmod(fd_, mode) == 0 || Fail(errno);
 }
 
 void OutputFile::Write(std::string_view bytes) {
-  if (error_ != 0) return;
+  if (!reason_.empty()) return;
   pending_.append(bytes);
   if (pending_.size() >= kBufferSize) Flush();
 }
 
 void OutputFile::Flush() {
   std::size_t done = 0;
-  while (error_ == 0 && done < pending_.size()) {
+  while (reason_.empty() && done < pending_.size()) {
     const ssize_t written = ::write(fd_, pending_.data() + done, pending_.size() - done);
     if (written > 0) done += static_cast<std::size_t>(written);
     else if (written == 0 || errno != EINTR) Fail(written == 0 ? EIO : errno);
@@ -100,17 +178,150 @@ void OutputFile::Close() {
 
 bool OutputFile::Finish() {
   if (fd_ >= 0) Flush();
-  Close();
-  return error_ == 0;
+  // On the disk before it takes the name: a crash then leaves the old file
+  // or the whole new one, never an empty one.
+  if (mode_ == Mode::Replace && reason_.empty() && ::fsync(fd_) != 0) Fail(errno);
+  if (!unnamed_) Close();  // the unnamed file is linked through its descriptor
+  return reason_.empty();
 }
 
-bool OutputFile::Commit() {
-  if (error_ != 0) return false;
-  if (temporary_.empty()) return true;
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
-  UnlistTemporaryFile(temporary_);
-  temporary_.clear();
+bool OutputFile::Place() {
+  if (mode_ != Mode::Replace) return true;
+  // Someone else may make or remove the file meanwhile: each way round is
+  // tried again once it turns out the other.
+  int error = 0;
+  for (int tries = 0; tries < 3; ++tries) {
+    struct stat st {};
+    const bool exists = ::fstatat(folder_fd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT) return Fail(errno);
+    if (exists && !S_ISREG(st.st_mode)) return Fail(Changed(st));
+    if (exists ? PlaceOver() : PlaceNew()) return true;
+    error = errno;
+    if (error != (exists ? ENOENT : EEXIST) || !reason_.empty()) break;
+  }
+  if (hidden_holds_ == Holds::New && unnamed_) RemoveHidden();  // the descriptor keeps the file
+  return Fail(error);
+}
+
+// The file takes a name that is free; false with errno set.
+bool OutputFile::PlaceNew() {
+  if (hidden_holds_ == Holds::Nothing) {
+    if (::linkat(AT_FDCWD, descriptor_path_.c_str(), folder_fd_, name_.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  } else {
+    if (!RenameToFree(folder_fd_, hidden_.c_str(), name_.c_str())) return false;
+    HiddenGone();
+  }
+  placed_ = Placed::New;
   return true;
+}
+
+// The file takes the name of the old one, which keeps a hidden name; false
+// with errno set.
+bool OutputFile::PlaceOver() {
+  if (hidden_holds_ == Holds::Nothing && !LinkHidden()) return false;
+  if (::renameat2(folder_fd_, hidden_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) != 0) {
+    return Unsupported(errno) && MoveAside();
+  }
+  UnlistTemporaryFile(folder_fd_, hidden_.c_str());
+  hidden_holds_ = Holds::Old;
+  placed_ = Placed::Exchanged;
+  // Whatever took the old file's place since it was looked at is put back
+  // as it was.
+  struct stat st {};
+  if (::fstatat(folder_fd_, hidden_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode)) return true;
+  PutBack();
+  return Fail(Changed(st));
+}
+
+bool OutputFile::LinkHidden() {
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    Reroll(hidden_);
+    if (::linkat(AT_FDCWD, descriptor_path_.c_str(), folder_fd_, hidden_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      hidden_holds_ = Holds::New;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Where two names cannot be exchanged, the old file moves to a hidden name
+// of its own and the new one takes its place: for a moment the name is
+// missing. False with errno set.
+bool OutputFile::MoveAside() {
+  for (int tries = 0; !kept_holds_old_ && tries < kNameTries; ++tries) {
+    Reroll(kept_);
+    kept_holds_old_ = RenameToFree(folder_fd_, name_.c_str(), kept_.c_str());
+    if (!kept_holds_old_ && errno != EEXIST) return false;
+  }
+  if (!kept_holds_old_) return false;
+  if (::renameat(folder_fd_, hidden_.c_str(), folder_fd_, name_.c_str()) != 0) {
+    const int error = errno;
+    if (::renameat(folder_fd_, kept_.c_str(), folder_fd_, name_.c_str()) == 0) kept_holds_old_ = false;
+    errno = error;
+    return false;
+  }
+  HiddenGone();
+  placed_ = Placed::MovedAside;
+  return true;
+}
+
+bool OutputFile::RemoveHidden() {
+  if (::unlinkat(folder_fd_, hidden_.c_str(), 0) != 0) return false;
+  HiddenGone();
+  return true;
+}
+
+void OutputFile::HiddenGone() {
+  UnlistTemporaryFile(folder_fd_, hidden_.c_str());
+  hidden_holds_ = Holds::Nothing;
+}
+
+bool OutputFile::PutBack() {
+  switch (placed_) {
+    case Placed::No:
+      return true;
+    case Placed::New:
+      if (::unlinkat(folder_fd_, name_.c_str(), 0) != 0) return false;
+      break;
+    case Placed::Exchanged:
+      if (::renameat2(folder_fd_, hidden_.c_str(), folder_fd_, name_.c_str(), RENAME_EXCHANGE) != 0) return false;
+      hidden_holds_ = Holds::New;
+      RemoveHidden();
+      break;
+    case Placed::MovedAside:
+      if (::renameat(folder_fd_, kept_.c_str(), folder_fd_, name_.c_str()) != 0) return false;
+      kept_holds_old_ = false;
+      break;
+  }
+  placed_ = Placed::No;
+  return true;
+}
+
+bool OutputFile::SyncFolder() {
+  if (mode_ != Mode::Replace || !folder_syncs_) return true;
+  // Some file systems keep no record of a folder's own to sync.
+  return ::fsync(folder_fd_) == 0 || errno == EINVAL || Fail(errno);
+}
+
+void OutputFile::DropKept() {
+  if (placed_ == Placed::Exchanged && hidden_holds_ == Holds::Old && ::unlinkat(folder_fd_, hidden_.c_str(), 0) == 0) {
+    hidden_holds_ = Holds::Nothing;
+  }
+  if (placed_ == Placed::MovedAside && kept_holds_old_ && ::unlinkat(folder_fd_, kept_.c_str(), 0) == 0) {
+    kept_holds_old_ = false;
+  }
+}
+
+bool OutputFile::SharesFolderWith(const OutputFile& other) const {
+  return folder_fd_ >= 0 && other.folder_fd_ >= 0 && folder_device_ == other.folder_device_ &&
+         folder_inode_ == other.folder_inode_;
+}
+
+std::string OutputFile::KeptPath() const {
+  const std::string& name = hidden_holds_ == Holds::Old ? hidden_ : kept_;
+  if (hidden_holds_ != Holds::Old && !kept_holds_old_) return {};
+  return folder_ == "." ? name : folder_ + "/" + name;
 }
 
 }  // namespace untersetzung

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
 namespace untersetzung {
 
-// A file the runner writes. A regular file, or one yet to be made, is written
-// to a temporary file in the same folder, which Commit() renames over it once
-// complete, so that the file is either left as it was or replaced whole.
-// Anything else (a terminal, a pipe, a device such as /dev/full) and a file
-// that is the runner's own standard output or error is written directly.
-// Until it is committed, the temporary file goes with the object.
+// A file the runner writes. A regular file, or one yet to be made, is
+// written to a new file of its own in the same folder: an unnamed one where
+// the file system has them (O_TMPFILE), so that not even SIGKILL leaves it
+// behind, else a hidden one, listed for the signal handlers. The new file
+// takes the name only when every output is complete (CommitOutputs), so
+// that the old file is either left as it was or replaced whole. Anything
+// else (a terminal, a pipe, a device such as /dev/full) and a file that is
+// the runner's own standard output or error is written directly.
+// Until it is committed, the new file goes with the object.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -18,28 +23,72 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
-  // Makes the file ready for writing, changing nothing the user sees;
-  // false with the system's error number in Error().
+  // Makes the file ready for writing, changing nothing the user sees, after
+  // checking what can be checked before anything runs; false with the reason
+  // in Reason().
   bool Open(const std::string& path);
-  // Writes stop at the first failure, which Error() keeps.
+  // Writes stop at the first failure, whose reason stays.
   void Write(std::string_view bytes);
-  // Writes out what is held back and closes; false when any write failed.
+  // Writes out what is held back and, for a file that is to replace one,
+  // waits until it is on the disk; false when any of it failed.
   bool Finish();
-  // Puts the finished file in its place; false when that fails.
-  bool Commit();
 
-  int Error() const { return error_; }
+  // The steps of a commit, for CommitOutputs. Place() gives the finished file
+  // the name, the old file kept under a hidden name; PutBack() undoes that;
+  // SyncFolder() records the folder's names on the disk; DropKept() lets the
+  // old file go. Each true for a file written directly.
+  bool Place();
+  bool PutBack();
+  bool SyncFolder();
+  void DropKept();
+  // Whether the two files' folders are one, so that one SyncFolder() does.
+  bool SharesFolderWith(const OutputFile& other) const;
+  // Whether the name is as it was before Place(): false only where taking
+  // the new file back failed. KeptPath() then says where the old file is
+  // kept, if there was one.
+  bool Restored() const { return placed_ == Placed::No && !kept_holds_old_ && hidden_holds_ != Holds::Old; }
+  std::string KeptPath() const;
+
+  const std::string& Reason() const { return reason_; }
 
  private:
+  enum class Mode { None, Direct, Replace };
+  enum class Placed { No, New, Exchanged, MovedAside };
+  enum class Holds { Nothing, New, Old };  // what the hidden name names
+
   bool Fail(int error);
+  bool Fail(std::string reason);
+  bool OpenDirect(const std::string& path, int standard_stream);
+  bool OpenFolder(const std::string& folder);
+  bool MakeUnnamed(mode_t mode);
+  bool MakeHidden(mode_t mode);
+  bool LinkHidden();
+  bool PlaceNew();
+  bool PlaceOver();
+  bool MoveAside();
+  bool RemoveHidden();
+  void HiddenGone();  // the hidden name names nothing of the runner's any more
   void Flush();
   void Close();
 
-  std::string target_;
-  std::string temporary_;  // empty when written directly
+  Mode mode_ = Mode::None;
   int fd_ = -1;
-  int error_ = 0;
+  std::string reason_;
   std::string pending_;
+  // For a file that is replaced or made: its folder, open, and its name there.
+  std::string folder_;
+  int folder_fd_ = -1;
+  bool folder_syncs_ = false;  // open for reading, so that it can be synced
+  dev_t folder_device_ = 0;
+  ino_t folder_inode_ = 0;
+  std::string name_;
+  bool unnamed_ = false;
+  std::string descriptor_path_;  // the unnamed file's /proc/self/fd path, for linkat
+  std::string hidden_;           // the hidden name beside it
+  Holds hidden_holds_ = Holds::Nothing;
+  std::string kept_;  // a second hidden name, for the old file where names cannot be exchanged
+  bool kept_holds_old_ = false;
+  Placed placed_ = Placed::No;
 };
 
 }  // namespace untersetzung

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "frontends/headless/output_path.h"
+
 namespace untersetzung {
 namespace {
 
@@ -21,8 +23,10 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return IdentityOfStat(st);
   if (errno != ENOENT) return std::nullopt;
-  if (::stat(FolderOf(path).c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, std::filesystem::path(path).filename().string(), true};
+  int error = 0;
+  const auto made_at = ResolveOutputPath(path, error);
+  if (!made_at || ::stat(made_at->folder.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, made_at->name, true};
 }
 
 std::optional<FileIdentity> IdentityOfDescriptor(int fd) {

@@ -9,8 +9,8 @@ namespace untersetzung {
 
 // What a path names, for telling whether two names reach one file: the file
 // itself (device and inode), or, for a file yet to be made, its folder and
-// its name in it. Only a regular file or one yet to be made can be replaced;
-// a terminal, pipe or device is only written to.
+// its name in it, at the end of any links. Only a regular file or one yet to
+// be made can be replaced; a terminal, pipe or device is only written to.
 struct FileIdentity {
   dev_t device = 0;
   ino_t inode = 0;
