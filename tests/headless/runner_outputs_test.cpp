@@ -6,8 +6,9 @@
 #include <map>
 #include <string>
 
-#include "support/runner_shell.h"
 #include "support/file_bytes.h"
+#include "support/folder_contents.h"
+#include "support/runner_shell.h"
 #include "support/scratch_dir.h"
 
 namespace untersetzung {
@@ -18,7 +19,8 @@ using testing::RunInShell;
 using testing::ScratchDir;
 using testing::WriteFileBytes;
 
-// A folder with a key script, an old trace, an old picture and a link to it.
+// A folder with a key script, an old trace, an old picture, a link to it
+// and a link to a file yet to be made.
 class RunnerFolder {
  public:
   RunnerFolder() : folder_("runner-outputs") {
@@ -26,18 +28,10 @@ class RunnerFolder {
     WriteFileBytes(folder_ / "trace.txt", "an old trace\n");
     WriteFileBytes(folder_ / "screen.png", "an old picture");
     std::filesystem::create_symlink("screen.png", folder_.path() / "link.png");
+    std::filesystem::create_symlink("made.png", folder_.path() / "dangling.png");
   }
 
-  // Each name with what it holds, or where it links to.
-  std::map<std::string, std::string> Contents() const {
-    std::map<std::string, std::string> contents;
-    for (const std::string& name : folder_.Names()) {
-      const auto path = folder_.path() / name;
-      contents[name] = std::filesystem::is_symlink(path) ? "-> " + std::filesystem::read_symlink(path).string()
-                                                          : FileBytes(path.string());
-    }
-    return contents;
-  }
+  std::map<std::string, std::string> Contents() const { return testing::FolderContents(folder_.path()); }
   std::string Path() const { return folder_.path().string(); }
 
  private:
@@ -69,6 +63,8 @@ TEST(RunnerOutputs, AFailedRunLeavesEveryFileAsItWas) {
        "cannot write trace file 'screen.png' and PNG file 'link.png': they are the same file"},
       {"same new file by two names", "exec $RUNNER --keys-file keys --trace new --png ./new",
        "cannot write trace file 'new' and PNG file './new': they are the same file"},
+      {"same new file through a link to it", "exec $RUNNER --keys-file keys --trace made.png --png dangling.png",
+       "cannot write trace file 'made.png' and PNG file 'dangling.png': they are the same file"},
       {"output is the key file", "exec $RUNNER --keys-file keys --trace keys",
        "cannot write trace file 'keys': it is the key file"},
       {"output is the key file on standard input", "exec $RUNNER --keys-file - --png keys < keys",
@@ -93,10 +89,24 @@ TEST(RunnerOutputs, ASuccessfulRunReplacesItsFilesWholeAndLeavesNothingElse) {
   EXPECT_EQ(result.err, "");
   const auto after = folder.Contents();
   EXPECT_EQ(after.at("link.png"), "-> screen.png");
+  EXPECT_EQ(after.count("made.png"), 0u);
   EXPECT_EQ(after.at("keys"), before.at("keys"));
-  EXPECT_EQ(after.at("screen.png").substr(1, 3), "PNG");
-  EXPECT_EQ(after.at("trace.txt").substr(0, 7), "ClrScr\n");
+  EXPECT_EQ(FileBytes(folder.Path() + "/screen.png").substr(1, 3), "PNG");
+  EXPECT_EQ(FileBytes(folder.Path() + "/trace.txt").substr(0, 7), "ClrScr\n");
   EXPECT_EQ(after.size(), before.size());
+}
+
+// A link to a file yet to be made is followed as a shell's redirection
+// follows it: the file is made at the link's end, and the link stays.
+TEST(RunnerOutputs, ALinkToAFileYetToBeMadeMakesIt) {
+  RunnerFolder folder;
+  auto expected = folder.Contents();
+  const auto result = RunInShell(folder.Path(), "exec $RUNNER --keys-file keys --png dangling.png");
+  EXPECT_TRUE(result.end.ExitedWith(0)) << result.end.Describe() << ": " << result.err;
+  const std::string made = FileBytes(folder.Path() + "/made.png");
+  EXPECT_EQ(made.substr(1, 3), "PNG");
+  expected["made.png"] = testing::Summary(made);
+  EXPECT_EQ(folder.Contents(), expected);
 }
 
 TEST(RunnerOutputs, DevicesAndStandardOutputAreWrittenDirectly) {

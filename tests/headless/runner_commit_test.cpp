@@ -1,0 +1,282 @@
+// Both outputs or neither: whatever fails while the runner puts its two new
+// files in place, before anything runs or at the last moment, every file is
+// as it was, in both folders, and no new file is left in either.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "e2e/child_process.h"
+#include "support/fault_shim.h"
+#include "support/file_bytes.h"
+#include "support/folder_contents.h"
+#include "support/runner_shell.h"
+#include "support/scratch_dir.h"
+
+namespace untersetzung {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::FileBytes;
+using testing::FolderContents;
+using testing::RunInShell;
+using testing::ScratchDir;
+using testing::WithFaults;
+using testing::WriteFileBytes;
+
+constexpr const char* kOldTrace = "an old trace\n";
+constexpr const char* kOldPicture = "an old picture";
+
+// A key script, an old trace in traces/ and an old picture in pictures/,
+// the runner to write both: `exec $RUNNER $OUTPUTS` in a command line.
+class TwoFolders {
+ public:
+  explicit TwoFolders(bool old_files = true) : root_("runner-commit") {
+    WriteFileBytes(root_ / "keys", "Enter Left Enter\n");
+    std::filesystem::create_directory(root_ / "traces");
+    std::filesystem::create_directory(root_ / "pictures");
+    if (old_files) {
+      WriteFileBytes(root_ / "traces/t.txt", kOldTrace);
+      WriteFileBytes(root_ / "pictures/p.png", kOldPicture);
+    }
+  }
+
+  std::map<std::string, std::string> Contents() const { return FolderContents(root_.path()); }
+  std::filesystem::path operator/(const std::string& name) const { return root_ / name; }
+  const std::filesystem::path& Root() const { return root_.path(); }
+  testing::ToolOutput Run(const std::string& command) const {
+    return RunInShell(root_.string(), "OUTPUTS='--keys-file keys --trace traces/t.txt --png pictures/p.png'; " + command);
+  }
+
+ private:
+  ScratchDir root_;
+};
+
+// Exit status 2, the one line, and nothing changed anywhere.
+void ExpectRefused(const TwoFolders& folders, const std::string& command, const std::string& line) {
+  const auto before = folders.Contents();
+  const auto result = folders.Run(command);
+  EXPECT_TRUE(result.end.ExitedWith(2)) << result.end.Describe() << ": " << result.err;
+  EXPECT_EQ(result.err, "untersetzung-headless: " + line + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folders.Contents(), before);
+}
+
+const std::string kTraceFailure = "cannot write trace file 'traces/t.txt': ";
+const std::string kPngFailure = "cannot write PNG file 'pictures/p.png': ";
+
+// Faults put into the system calls of the commit. The trace goes first: its
+// file is synced first, then the PNG's, then the trace's folder and the
+// PNG's; names are exchanged (renameat2) for the trace, then for the PNG.
+TEST(RunnerCommit, AFaultAnywhereInTheCommitLeavesBothOldFiles) {
+  struct Case {
+    const char* what;
+    const char* faults;
+    std::string line;
+    bool old_files = true;
+  };
+  const Case cases[] = {
+      {"the trace's new name", "linkat:1:EIO", kTraceFailure + "Input/output error"},
+      {"the PNG's new name", "linkat:2:EIO", kPngFailure + "Input/output error"},
+      {"the trace's exchange", "renameat2:1:EIO", kTraceFailure + "Input/output error"},
+      {"the PNG's exchange, once the trace is in place", "renameat2:2:EIO", kPngFailure + "Input/output error"},
+      {"the trace on the disk", "fsync:1:EIO", kTraceFailure + "Input/output error"},
+      {"the PNG on the disk", "fsync:2:ENOSPC", kPngFailure + "No space left on device"},
+      {"the trace's folder on the disk", "fsync:3:EIO", kTraceFailure + "Input/output error"},
+      {"the PNG's folder on the disk, both in place", "fsync:4:EIO", kPngFailure + "Input/output error"},
+      {"hidden files where there are no unnamed ones", "tmpfile:*:EOPNOTSUPP renameat2:2:EIO",
+       kPngFailure + "Input/output error"},
+      {"names that cannot be exchanged: the old PNG moved aside", "renameat2:*:EINVAL renameat:3:EIO",
+       kPngFailure + "Input/output error"},
+      {"names that cannot be exchanged: the new PNG moved in", "renameat2:*:EINVAL renameat:4:EIO",
+       kPngFailure + "Input/output error"},
+      {"new files: the PNG's name", "linkat:2:EIO", kPngFailure + "Input/output error", false},
+      {"new files: the PNG's folder on the disk", "fsync:4:EIO", kPngFailure + "Input/output error", false},
+      {"new hidden files: the PNG's name", "tmpfile:*:EOPNOTSUPP renameat2:2:EIO",
+       kPngFailure + "Input/output error", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TwoFolders folders(c.old_files);
+    ExpectRefused(folders, WithFaults(c.faults) + "$RUNNER $OUTPUTS", c.line);
+  }
+}
+
+// Without the fault the same commits succeed: the faults above are what failed.
+TEST(RunnerCommit, EachWayOfCommittingReplacesBothFiles) {
+  for (const char* faults : {"", "tmpfile:*:EOPNOTSUPP", "renameat2:*:EINVAL", "tmpfile:*:EOPNOTSUPP renameat2:*:EINVAL"}) {
+    for (const bool old_files : {true, false}) {
+      SCOPED_TRACE(std::string(faults) + (old_files ? ", replacing" : ", making"));
+      const TwoFolders folders(old_files);
+      const auto result = folders.Run(WithFaults(faults) + "$RUNNER $OUTPUTS");
+      EXPECT_TRUE(result.end.ExitedWith(0)) << result.end.Describe() << ": " << result.err;
+      const auto after = folders.Contents();
+      EXPECT_EQ(after.size(), 5u) << "keys, two folders and two files";
+      EXPECT_TRUE(FileBytes(folders / "traces/t.txt").starts_with("ClrScr\n"));
+      EXPECT_TRUE(FileBytes(folders / "pictures/p.png").starts_with("\x89PNG"));
+    }
+  }
+}
+
+// When even putting the old trace back fails, it is not lost: the line says
+// where it is kept.
+TEST(RunnerCommit, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
+  const TwoFolders folders;
+  const auto result = folders.Run(WithFaults("renameat2:2,3:EIO") + "$RUNNER $OUTPUTS");
+  EXPECT_TRUE(result.end.ExitedWith(2)) << result.end.Describe();
+  const std::string prefix = "untersetzung-headless: " + kPngFailure + "Input/output error; the old trace file is kept as '";
+  ASSERT_TRUE(result.err.starts_with(prefix)) << result.err;
+  const std::string kept = result.err.substr(prefix.size(), result.err.size() - prefix.size() - 2);
+  EXPECT_TRUE(kept.starts_with("traces/.untersetzung-")) << kept;
+  EXPECT_TRUE(result.err.ends_with("'\n"));
+  EXPECT_EQ(FileBytes(folders / kept), kOldTrace);
+  EXPECT_EQ(FileBytes(folders / "pictures/p.png"), kOldPicture);
+  EXPECT_EQ(folders.Contents().size(), 6u) << "the kept trace beside the new one";
+}
+
+// A file attribute that chattr(1) sets; it goes again with the object.
+class FileAttribute {
+ public:
+  FileAttribute(const std::filesystem::path& path, char attribute) : path_(path), attribute_(attribute) {
+    set_ = std::system(Command('+').c_str()) == 0;
+  }
+  ~FileAttribute() {
+    if (set_) {
+      [[maybe_unused]] const int ignored = std::system(Command('-').c_str());
+    }
+  }
+  bool Set() const { return set_; }
+
+ private:
+  std::string Command(char sign) const {
+    return "chattr " + std::string(1, sign) + attribute_ + " " + testing::ShellQuoted(path_.string()) + " 2>/dev/null";
+  }
+  std::filesystem::path path_;
+  char attribute_;
+  bool set_ = false;
+};
+
+// What the system would refuse at the commit is refused before anything runs.
+TEST(RunnerCommit, AppendOnlyAndImmutableFilesAndFoldersAreRefusedFirst) {
+  struct Case {
+    const char* path;
+    char attribute;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"pictures/p.png", 'a', kPngFailure + "it is append-only"},
+      {"pictures/p.png", 'i', kPngFailure + "it is immutable"},
+      {"pictures", 'a', kPngFailure + "its folder is append-only"},
+      {"pictures", 'i', kPngFailure + "its folder is immutable"},
+      {"traces/t.txt", 'a', kTraceFailure + "it is append-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " +" + c.attribute);
+    const TwoFolders folders;
+    const FileAttribute attribute(folders / c.path, c.attribute);
+    if (!attribute.Set()) GTEST_SKIP() << "chattr cannot set attributes here (it needs the superuser and ext4 or the like)";
+    ExpectRefused(folders, "exec $RUNNER $OUTPUTS", c.line);
+  }
+}
+
+TEST(RunnerCommit, AMountPointIsRefusedFirst) {
+  const TwoFolders folders;
+  WriteFileBytes(folders / "elsewhere", "mounted");
+  if (std::system("unshare --mount true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace of its own here";
+  // In a mount namespace of the runner's own, so that the mount goes with it.
+  ExpectRefused(folders, "exec unshare --mount sh -c 'mount --bind elsewhere pictures/p.png && exec \"$0\" $1' \"$RUNNER\" "
+                "\"$OUTPUTS\"", kPngFailure + "it is a mount point");
+}
+
+TEST(RunnerCommit, AnotherUsersFileInAStickyFolderIsRefusedFirst) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give files to another user";
+  const TwoFolders folders;
+  // The runner as nobody, with its trace in a folder of its own; the PNG in
+  // a sticky folder of the superuser's, writable by anyone, as is the old PNG.
+  const std::filesystem::path runner = folders / "runner";
+  std::filesystem::copy_file(UNT_HEADLESS_BINARY, runner);
+  ASSERT_EQ(::chmod(folders.Root().c_str(), 0755), 0);
+  ASSERT_EQ(::chown((folders / "traces").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown((folders / "traces/t.txt").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod((folders / "pictures").c_str(), 01777), 0);
+  ASSERT_EQ(::chmod((folders / "pictures/p.png").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod((folders / "keys").c_str(), 0644), 0);
+  ExpectRefused(folders, "exec setpriv --reuid=65534 --regid=65534 --clear-groups ./runner $OUTPUTS",
+                kPngFailure + "it is another user's file in a sticky folder");
+}
+
+// The unnamed files the runner writes show in /proc as "FOLDER/#INODE (deleted)".
+int UnnamedFilesOf(pid_t pid) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+    count += target.find("/#") != std::string::npos && target.ends_with(" (deleted)");
+  }
+  return count;
+}
+
+TEST(RunnerCommit, APngThatBecomesAFolderDuringTheRunIsLeftAsItIs) {
+  const TwoFolders folders;
+  std::string keys;
+  for (int i = 0; i < 200'000; ++i) keys += "x ";  // some tenths of a second
+  WriteFileBytes(folders / "keys", keys);
+  const std::string err = (folders / "err").string();
+  const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(err_fd, 0);
+  testing::ChildProcess::Options options;
+  options.stderr_fd = err_fd;
+  const std::string root = folders.Root().string() + "/";
+  testing::ChildProcess runner({UNT_HEADLESS_BINARY, "--keys-file", root + "keys", "--trace", root + "traces/t.txt",
+                                "--png", root + "pictures/p.png"},
+                               options);
+  ::close(err_fd);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (UnnamedFilesOf(runner.Pid()) < 2 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(UnnamedFilesOf(runner.Pid()), 2) << "the runner did not start writing in time";
+  std::filesystem::remove(folders / "pictures/p.png");
+  std::filesystem::create_directory(folders / "pictures/p.png");
+  const auto end = runner.WaitFor(60s);
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(end->ExitedWith(2)) << end->Describe();
+  EXPECT_EQ(FileBytes(err), "untersetzung-headless: cannot write PNG file '" + root +
+                                "pictures/p.png': it became a folder while the runner ran\n");
+  std::filesystem::remove(err);
+  EXPECT_EQ(folders.Contents(), (std::map<std::string, std::string>{{"keys", testing::Summary(keys)},
+                                                                   {"pictures", "(folder)"},
+                                                                   {"pictures/p.png", "(folder)"},
+                                                                   {"traces", "(folder)"},
+                                                                   {"traces/t.txt", kOldTrace}}));
+}
+
+// An empty name is a mistake in the command, said before the key script is
+// even read.
+TEST(RunnerCommit, AnEmptyFileNameFailsAtOnce) {
+  const TwoFolders folders;
+  std::string keys;
+  for (int i = 0; i < 500'000; ++i) keys += "x ";  // about a second to run
+  WriteFileBytes(folders / "keys", keys);
+  const std::string commands[] = {
+      "exec $RUNNER --keys-file keys --trace '' --png pictures/p.png",
+      "exec $RUNNER --keys-file keys --trace traces/t.txt --png ''",
+      "exec $RUNNER --keys-file '' --trace traces/t.txt --png pictures/p.png",
+  };
+  const std::string options[] = {"--trace", "--png", "--keys-file"};
+  for (std::size_t i = 0; i < std::size(commands); ++i) {
+    SCOPED_TRACE(commands[i]);
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefused(folders, commands[i], "option " + options[i] + " needs a file name, not '' (see --help)");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+  }
+}
+
+}  // namespace
+}  // namespace untersetzung
