@@ -16,6 +16,7 @@
 #include "support/fault_shim.h"
 #include "support/file_bytes.h"
 #include "support/folder_contents.h"
+#include "support/long_run.h"
 #include "support/runner_shell.h"
 #include "support/scratch_dir.h"
 
@@ -211,21 +212,9 @@ TEST(RunnerCommit, AnotherUsersFileInAStickyFolderIsRefusedFirst) {
                 kPngFailure + "it is another user's file in a sticky folder");
 }
 
-// The unnamed files the runner writes show in /proc as "FOLDER/#INODE (deleted)".
-int UnnamedFilesOf(pid_t pid) {
-  int count = 0;
-  std::error_code error;
-  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
-    const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
-    count += target.find("/#") != std::string::npos && target.ends_with(" (deleted)");
-  }
-  return count;
-}
-
 TEST(RunnerCommit, APngThatBecomesAFolderDuringTheRunIsLeftAsItIs) {
   const TwoFolders folders;
-  std::string keys;
-  for (int i = 0; i < 200'000; ++i) keys += "x ";  // some tenths of a second
+  const std::string keys = testing::BusyKeyScript(200'000);  // a tenth of a second or more
   WriteFileBytes(folders / "keys", keys);
   const std::string err = (folders / "err").string();
   const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
@@ -238,10 +227,10 @@ TEST(RunnerCommit, APngThatBecomesAFolderDuringTheRunIsLeftAsItIs) {
                                options);
   ::close(err_fd);
   const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (UnnamedFilesOf(runner.Pid()) < 2 && std::chrono::steady_clock::now() < deadline) {
+  while (testing::UnnamedFilesOf(runner.Pid()) < 2 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(1ms);
   }
-  ASSERT_EQ(UnnamedFilesOf(runner.Pid()), 2) << "the runner did not start writing in time";
+  ASSERT_EQ(testing::UnnamedFilesOf(runner.Pid()), 2) << "the runner did not start writing in time";
   std::filesystem::remove(folders / "pictures/p.png");
   std::filesystem::create_directory(folders / "pictures/p.png");
   const auto end = runner.WaitFor(60s);
@@ -261,9 +250,7 @@ TEST(RunnerCommit, APngThatBecomesAFolderDuringTheRunIsLeftAsItIs) {
 // even read.
 TEST(RunnerCommit, AnEmptyFileNameFailsAtOnce) {
   const TwoFolders folders;
-  std::string keys;
-  for (int i = 0; i < 500'000; ++i) keys += "x ";  // about a second to run
-  WriteFileBytes(folders / "keys", keys);
+  WriteFileBytes(folders / "keys", testing::BusyKeyScript(1'000'000));  // most of a second to run
   const std::string commands[] = {
       "exec $RUNNER --keys-file keys --trace '' --png pictures/p.png",
       "exec $RUNNER --keys-file keys --trace traces/t.txt --png ''",
