@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/child_process.h"
 #include "support/fault_shim.h"
@@ -244,6 +247,54 @@ TEST(RunnerCommit, APngThatBecomesAFolderDuringTheRunIsLeftAsItIs) {
                                                                    {"pictures/p.png", "(folder)"},
                                                                    {"traces", "(folder)"},
                                                                    {"traces/t.txt", kOldTrace}}));
+}
+
+// The calls of `syscall` in a table of `strace -c`, 0 where it has none.
+int CallsIn(const std::string& table, const std::string& syscall) {
+  std::istringstream lines(table);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+    if (words.size() >= 5 && words.back() == syscall) return std::stoi(words[3]);
+  }
+  return 0;
+}
+
+// Each new file is on the disk before it takes its name, and each folder's
+// new names after, as `strace -c` counts them; nothing written directly is
+// synced.
+TEST(RunnerCommit, EachNewFileAndEachFolderIsSyncedOnce) {
+  const TwoFolders folders;
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) GTEST_SKIP() << "strace cannot trace here";
+  struct Case {
+    const char* outputs;
+    int fsyncs;
+  };
+  const Case cases[] = {
+      {"--trace traces/t.txt --png pictures/p.png", 4},
+      {"--trace traces/t.txt --png traces/new.png", 3},  // one folder
+      {"--trace traces/new.txt", 2},
+      {"--trace /dev/null --png pictures/p.png", 2},
+      {"--trace /dev/null", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outputs);
+    const auto result = folders.Run("strace -f -c -e trace=fsync,fdatasync -o strace.txt $RUNNER --keys Enter " +
+                                    std::string(c.outputs));
+    EXPECT_TRUE(result.end.ExitedWith(0)) << result.end.Describe() << ": " << result.err;
+    const std::string table = FileBytes(folders / "strace.txt");
+    EXPECT_EQ(CallsIn(table, "fsync"), c.fsyncs) << table;
+    EXPECT_EQ(CallsIn(table, "fdatasync"), 0) << table;
+  }
+  // The order: both files, then the names, then the folders.
+  const auto result = folders.Run("strace -e trace=fsync,linkat,renameat2 -o strace.txt $RUNNER $OUTPUTS");
+  ASSERT_TRUE(result.end.ExitedWith(0)) << result.end.Describe() << ": " << result.err;
+  std::istringstream log(FileBytes(folders / "strace.txt"));
+  std::string calls;
+  for (std::string line; std::getline(log, line);) {
+    if (!line.starts_with("+++")) calls += line.substr(0, line.find('(')) + " ";
+  }
+  EXPECT_EQ(calls, "fsync fsync linkat renameat2 linkat renameat2 fsync fsync ");
 }
 
 // An empty name is a mistake in the command, said before the key script is
