@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -118,16 +120,20 @@ class WindowProgram : public ::testing::Test {
   // rest of its arguments in its own process) if given.
   void Launch(std::vector<std::string> wrapper = {}) {
     const std::string output = (dir_ / "window-output.txt").string();
-    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0) << output;
+    const std::string errors = (dir_ / "window-errors.txt").string();
+    const int out_fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(out_fd, 0) << output;
+    ASSERT_GE(err_fd, 0) << errors;
     ChildProcess::Options options;
-    options.stdout_fd = fd;
-    options.stderr_fd = fd;
+    options.stdout_fd = out_fd;
+    options.stderr_fd = err_fd;
     wrapper.push_back(UNT_WINDOW_BINARY);
     wrapper.insert(wrapper.end(), program_arguments_.begin(), program_arguments_.end());
     program_.reset();
     program_ = std::make_unique<ChildProcess>(wrapper, options);
-    close(fd);
+    close(out_fd);
+    close(err_fd);
   }
 
   // Starts the window program and waits until its window, which gets the
@@ -159,8 +165,11 @@ class WindowProgram : public ::testing::Test {
            << ProgramOutput();
   }
 
-  std::string ProgramOutput() const {
-    std::ifstream in(dir_ / "window-output.txt");
+  // What it wrote: standard output, then standard error.
+  std::string ProgramOutput() const { return FileText("window-output.txt") + ProgramErrors(); }
+  std::string ProgramErrors() const { return FileText("window-errors.txt"); }
+  std::string FileText(const std::string& name) const {
+    std::ifstream in(dir_ / name);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
@@ -506,6 +515,7 @@ TEST_F(WindowProgram, SaysWhichDisplayItCannotOpenAndWhy) {
   // A number without a server: the silent server's, once it is gone.
   const std::string no_server = SilentXServer().DisplayName();
   XServer eight_bits(XServer::Options{.width = 800, .height = 600, .depth = 8});
+  XServer refusing(XServer::Options{.refuse_clients = true});
   struct Case {
     const char* what;
     std::vector<std::string> command;
@@ -526,6 +536,18 @@ TEST_F(WindowProgram, SaysWhichDisplayItCannotOpenAndWhy) {
        "untersetzung: cannot open a window on the display '" + eight_bits.DisplayName() +
            "': its screen is not a true-colour screen",
        false},
+      {"a server that refuses the client",  // the server's own words follow
+       {"env", "DISPLAY=" + refusing.DisplayName(), "XAUTHORITY=/nonexistent", UNT_WINDOW_BINARY},
+       "untersetzung: cannot open the display '" + refusing.DisplayName() + "': the X server refused the connection: ",
+       true},
+      {"a screen the server does not have",
+       {"env", "DISPLAY=" + server_->DisplayName() + ".9", UNT_WINDOW_BINARY},
+       "untersetzung: cannot open the display '" + server_->DisplayName() + ".9': the X server has no screen 9",
+       false},
+      {"a video driver that shows no window",
+       {"env", "SDL_VIDEODRIVER=dummy", UNT_WINDOW_BINARY},
+       "untersetzung: cannot open a window on the display of SDL's video driver 'dummy': that driver shows no window",
+       false},
   };
   // What the program writes when graphics mode is unavailable, as the headless runner writes it.
   const ToolOutput failing_start = RunTool({UNT_HEADLESS_BINARY, "--fail", "graphics"}, kToolTimeout);
@@ -542,6 +564,67 @@ TEST_F(WindowProgram, SaysWhichDisplayItCannotOpenAndWhy) {
     } else {
       EXPECT_EQ(run.err, c.line + "\n");
     }
+  }
+}
+
+// A server that goes away while the window is open: one line of the
+// program's own and the status its manual page gives for it, not Xlib's.
+TEST_F(WindowProgram, ALostXServerEndsItWithOneLineAndStatus3) {
+  auto own = std::make_unique<XServer>(XServer::Options{});
+  const std::string name = own->DisplayName();
+  setenv("DISPLAY", name.c_str(), 1);
+  server_ = own.get();
+  ASSERT_NO_FATAL_FAILURE(Start());
+  server_ = nullptr;
+  own.reset();
+  const auto end = program_->WaitFor(kSettleTimeout);
+  ASSERT_TRUE(end) << "still running with its server gone";
+  EXPECT_TRUE(end->ExitedWith(3)) << end->Describe();
+  EXPECT_EQ(ProgramOutput(), "untersetzung: lost the display '" + name + "': the X server closed the connection\n");
+}
+
+// Under a memory limit too tight for it, the program ends with one line
+// that names memory as the reason, wherever memory ran out.
+TEST_F(WindowProgram, AMemoryLimitTooTightForItIsNamedInOneLine) {
+  int refused = 0, started = 0;
+  for (long kib = 20'000; kib <= 36'000; kib += 250) {
+    SCOPED_TRACE("ulimit -v " + std::to_string(kib));
+    ASSERT_NO_FATAL_FAILURE(Launch({"prlimit", "--as=" + std::to_string(kib * 1024)}));
+    std::optional<ProcessEnd> end;
+    bool window = false;
+    while (!(end = program_->WaitFor(0ms)) && !window) window = server_->WaitForWindowOf(program_->Pid(), 20ms).has_value();
+    if (window) {
+      ++started;
+      program_.reset();
+      continue;
+    }
+    if (end->ExitedWith(127)) continue;  // the system's loader, before the program starts
+    ++refused;
+    EXPECT_TRUE(end->ExitedWith(1)) << end->Describe();
+    const std::string line = ProgramErrors();
+    EXPECT_TRUE(line.starts_with("untersetzung: ") && line.find('\n') == line.size() - 1) << line;
+    std::string lower = line;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(lower.find("memory"), std::string::npos) << line;
+  }
+  EXPECT_GT(refused, 0) << "no limit was tight enough to matter";
+  EXPECT_GT(started, 0) << "no limit let it start";
+}
+
+// nohup ignores SIGHUP, a shell's background job SIGINT and SIGQUIT: the
+// window stays, and answers keys, until a signal it did not start without.
+TEST_F(WindowProgram, ASignalIgnoredAtTheStartStaysIgnored) {
+  for (const std::vector<std::string>& wrapper : {std::vector<std::string>{"nohup"},
+                                                  std::vector<std::string>{"/bin/sh", "-c", "trap '' INT QUIT; exec \"$0\""}}) {
+    SCOPED_TRACE(wrapper.front());
+    ASSERT_NO_FATAL_FAILURE(Start(wrapper));
+    for (int signal_number : wrapper.size() == 1 ? std::vector<int>{SIGHUP} : std::vector<int>{SIGINT, SIGQUIT}) {
+      kill(program_->Pid(), signal_number);
+    }
+    ASSERT_NO_FATAL_FAILURE(Press("Down"));
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+    ASSERT_NO_FATAL_FAILURE(ExpectEndsKilledBy(kEndingSignals[0]));
+    keys_.clear();
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -55,6 +57,20 @@ std::optional<unsigned long> CardinalProperty(Display* display, Window window, A
   return value;
 }
 
+// An authority file with one cookie of random bytes, the entry for any
+// display of this host (its format: Xau(3)).
+void WriteCookieFile(const std::string& path) {
+  const auto field = [](const std::string& bytes) {
+    return std::string{static_cast<char>(bytes.size() >> 8), static_cast<char>(bytes.size() & 0xff)} + bytes;
+  };
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  std::string cookie(16, '\0');
+  std::ifstream("/dev/urandom", std::ios::binary).read(cookie.data(), static_cast<std::streamsize>(cookie.size()));
+  std::ofstream(path, std::ios::binary) << std::string{'\x01', '\x00'} << field(host) << field("") << field("MIT-MAGIC-COOKIE-1")
+                                        << field(cookie);
+}
+
 }  // namespace
 
 XServer::XServer(const Options& options) {
@@ -64,14 +80,18 @@ XServer::XServer(const Options& options) {
   child.pass_fd = fds[1];
   // SIGTERM lets Xvfb remove its lock file and socket even when the test dies.
   child.death_signal = SIGTERM;
+  std::vector<std::string> command = {"Xvfb", "-displayfd", "3", "-screen", "0",
+                                      std::to_string(options.width) + "x" + std::to_string(options.height) + "x" +
+                                          std::to_string(options.depth),
+                                      "-nolisten", "tcp", "-noreset", "-ardelay", std::to_string(options.repeat_delay_ms),
+                                      "-arinterval", std::to_string(options.repeat_interval_ms)};
+  if (options.refuse_clients) {
+    cookie_file_ = (std::filesystem::temp_directory_path() / ("untersetzung-cookie-" + std::to_string(getpid()))).string();
+    WriteCookieFile(cookie_file_);
+    command.insert(command.end(), {"-auth", cookie_file_});
+  }
   try {
-    xvfb_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                 std::to_string(options.width) + "x" + std::to_string(options.height) + "x" +
-                                     std::to_string(options.depth),
-                                 "-nolisten", "tcp", "-noreset", "-ardelay", std::to_string(options.repeat_delay_ms),
-                                 "-arinterval", std::to_string(options.repeat_interval_ms)},
-        child);
+    xvfb_ = std::make_unique<ChildProcess>(command, child);
   } catch (...) {
     close(fds[0]);
     close(fds[1]);
@@ -85,6 +105,7 @@ XServer::XServer(const Options& options) {
     throw;
   }
   close(fds[0]);
+  if (options.refuse_clients) return;
   display_ = XOpenDisplay(display_name_.c_str());
   if (display_ == nullptr) throw std::runtime_error("cannot connect to Xvfb on " + display_name_);
   XSetErrorHandler(IgnoreXError);
@@ -95,6 +116,8 @@ XServer::XServer(const Options& options) {
 
 XServer::~XServer() {
   if (display_ != nullptr) XCloseDisplay(display_);
+  xvfb_.reset();
+  if (!cookie_file_.empty()) std::filesystem::remove(cookie_file_);
 }
 
 std::optional<XWindowId> XServer::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {

@@ -34,6 +34,9 @@ class XServer {
     int width = 1600, height = 1200;
     int depth = 24;  // bits per pixel: 24 for true colour, 8 for 256 colours from a colour map
     int repeat_delay_ms = 300, repeat_interval_ms = 50;  // the keyboard's autorepeat
+    // Only clients with a cookie that nobody has may connect: every client
+    // is refused, and the test makes no connection of its own either.
+    bool refuse_clients = false;
   };
   // Throws std::runtime_error when the server cannot be started or reached.
   explicit XServer(const Options& options);
@@ -56,6 +59,7 @@ class XServer {
 
  private:
   std::unique_ptr<ChildProcess> xvfb_;
+  std::string cookie_file_;  // for a server that refuses clients
   std::string display_name_;
   _XDisplay* display_ = nullptr;
 };

@@ -132,7 +132,7 @@ class SdlFrontendTest : public ::testing::Test {
     }
   }
 
-  SdlFrontend frontend_;
+  SdlFrontend frontend_{true};  // on the dummy driver
   std::unique_ptr<Framebuffer> screen_ = std::make_unique<Framebuffer>();
   Palette palette_;
   TraceLines trace_;
@@ -257,6 +257,20 @@ TEST(SdlFrontend, OpensNoDisplayWithoutADesktopSession) {
   }
   SdlFrontend frontend;
   EXPECT_FALSE(frontend.OpenDisplay());
+}
+
+// The program would run for ever with no window to type into.
+TEST(SdlFrontend, RefusesAVideoDriverThatShowsNoWindow) {
+  for (const char* driver : {"dummy", "offscreen"}) {
+    setenv("SDL_VIDEODRIVER", driver, 1);
+    SdlFrontend frontend;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(frontend.OpenDisplay()) << driver;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("untersetzung: cannot open a window on the display "
+                                                                     "of SDL's video driver '") +
+                                                            driver + "': that driver shows no window\n");
+  }
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "frontends/sdl/display_failure.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
 #include <string>
 
+#include "frontends/sdl/stderr_capture.h"
 #include "text/failure_line.h"
 #include "text/quoted.h"
 
@@ -19,25 +21,48 @@ const char* Variable(const char* name) {
   return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+// The first line of what a library wrote, without its line end.
+std::string FirstLine(const std::string& text) {
+  const std::size_t start = text.find_first_not_of("\r\n");
+  if (start == std::string::npos) return {};
+  return text.substr(start, text.find_first_of("\r\n", start) - start);
+}
+
+// Whether memory is so short that a few megabytes cannot be had. SDL and
+// the connection then failed for want of it, whatever they say.
+bool MemoryIsShort() {
+  constexpr std::size_t kProbe = 8 * 1024 * 1024;
+  void* probe = ::mmap(nullptr, kProbe, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (probe == MAP_FAILED) return true;
+  ::munmap(probe, kProbe);
+  return false;
+}
+
 // SDL does not say why it could not reach an X server, so the reason comes
-// from a connection of the program's own.
+// from a connection of the program's own. A server that refuses a client
+// gives its reason, which libxcb writes to standard error.
 std::string WhyNoXServer(const char* display) {
+  if (MemoryIsShort()) return SystemReason(ENOMEM);
   errno = 0;
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  int screen = 0;
+  StderrCapture capture;
+  xcb_connection_t* connection = xcb_connect(display, &screen);
   const int error = xcb_connection_has_error(connection);
   const int system_error = errno;
   xcb_disconnect(connection);
+  const std::string refusal = FirstLine(capture.Text());
   switch (error) {
     case 0:
       return SDL_GetError();  // the server answers now: whatever stopped SDL, SDL has its words for it
     case XCB_CONN_ERROR:
+      if (!refusal.empty()) return "the X server refused the connection: " + refusal;
       return system_error != 0 ? SystemReason(system_error) : "no X server could be reached there, or it refused";
     case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
       return SystemReason(ENOMEM);
     case XCB_CONN_CLOSED_PARSE_ERR:
       return "not a display name";
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-      return "the X server has no such screen";
+      return "the X server has no screen " + std::to_string(screen);
     default:
       return "the X server closed the connection";
   }
@@ -72,12 +97,12 @@ void ReportNoDisplay(bool had_driver) {
   }
 }
 
-void ReportNoWindow(SDL_Window* window) {
+void ReportNoWindow(SDL_Window* window, const char* reason) {
   // SDL knows no pixel format for a screen of 256 colours or fewer, and then
   // only says that no renderer matches.
   const bool true_colour = window == nullptr || SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN;
-  ReportFailure(kProgram, "cannot open a window on " + DisplayOfDriver(),
-                true_colour ? SDL_GetError() : "its screen is not a true-colour screen");
+  if (reason == nullptr) reason = true_colour ? SDL_GetError() : "its screen is not a true-colour screen";
+  ReportFailure(kProgram, "cannot open a window on " + DisplayOfDriver(), reason);
 }
 
 }  // namespace untersetzung

@@ -13,7 +13,8 @@ namespace untersetzung {
 void ReportNoDisplay(bool had_driver);
 
 // SDL opened the display, but the window, its renderer or its texture could
-// not be made; `window` is the window if it was.
-void ReportNoWindow(SDL_Window* window);
+// not be made; `window` is the window if it was. `reason` where the program
+// knows better than SDL.
+void ReportNoWindow(SDL_Window* window, const char* reason = nullptr);
 
 }  // namespace untersetzung

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "app/info_options.h"
+#include "app/out_of_memory.h"
 #include "app/program.h"
 #include "frontends/sdl/sdl_frontend.h"
+#include "frontends/sdl/stderr_capture.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
                stderr);
     return 2;
   }
+  untersetzung::EndProgramWhenOutOfMemory("untersetzung", 1, untersetzung::GiveBackStandardError);
   untersetzung::SdlFrontend frontend;
   auto program = std::make_unique<untersetzung::Program>(frontend, options);
   return program->Run().exit_code;

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "frontends/sdl/display_failure.h"
+#include "frontends/sdl/lost_display.h"
 #include "frontends/sdl/sdl_keys.h"
+#include "frontends/sdl/stderr_capture.h"
 #include "frontends/sdl/window_icon.h"
 #include "frontends/sdl/window_scale.h"
 #include "gfx/frame_convert.h"
@@ -14,21 +17,25 @@
 namespace untersetzung {
 namespace {
 
+// SDL's video drivers that show nothing anyone could see or type into.
+bool ShowsNoWindow(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0 ||
+         SDL_strcasecmp(driver, "evdev") == 0;
+}
+
 // Without a desktop session SDL would fall back to drivers that show nothing
-// (offscreen, dummy) or try to take over the console (KMSDRM); the program
-// would then wait for keys nobody can type. Those are left out, so that
-// graphics mode fails instead; a driver the user names in SDL_VIDEODRIVER is
-// used as named. Wayland is tried only in a Wayland session: elsewhere its
-// library writes a complaint of its own on standard error. False when no
-// driver is left.
+// or try to take over the console (KMSDRM); the program would then wait for
+// keys nobody can type. Those are left out, so that graphics mode fails
+// instead; a driver the user names in SDL_VIDEODRIVER is used as named.
+// Wayland is tried only in a Wayland session: elsewhere its library writes a
+// complaint of its own on standard error. False when no driver is left.
 bool PreferDesktopVideoDrivers() {
   if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return true;
   const bool wayland_session = SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("WAYLAND_SOCKET") != nullptr;
   std::string drivers;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* name = SDL_GetVideoDriver(i);
-    if (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0 ||
-        SDL_strcasecmp(name, "evdev") == 0 || SDL_strcasecmp(name, "kmsdrm") == 0 ||
+    if (ShowsNoWindow(name) || SDL_strcasecmp(name, "kmsdrm") == 0 ||
         (SDL_strcasecmp(name, "wayland") == 0 && !wayland_session)) {
       continue;
     }
@@ -38,6 +45,16 @@ bool PreferDesktopVideoDrivers() {
   if (drivers.empty()) return false;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   return true;
+}
+
+// The renderer SDL tries first: the one the hint names, or -1 for SDL's choice.
+int FirstRenderDriver() {
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info;
+  for (int i = 0; named != nullptr && i < SDL_GetNumRenderDrivers(); ++i) {
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcasecmp(info.name, named) == 0) return i;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -75,17 +92,30 @@ bool SdlFrontend::OpenDisplay() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A tap on a touch screen then arrives as a press of the left button.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // What libX11 and libxcb write on their way (a server's refusal, blank
+  // lines) stays out: the program's one line says what failed and why.
+  EndWhenTheXConnectionFails();
+  std::optional<StderrCapture> library_lines(std::in_place);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    library_lines.reset();
     ReportNoDisplay(true);
     CloseDisplay();
     return false;
   }
+  if (!drivers_without_a_window_ && ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
+    library_lines.reset();
+    ReportNoWindow(nullptr, "that driver shows no window");
+    CloseDisplay();
+    return false;
+  }
   if (!OpenWindow()) {
+    library_lines.reset();
     ReportNoWindow(window_.get());
     CloseDisplay();
     return false;
   }
   SDL_StartTextInput();
+  SetWindowOpen(true);
   return true;
 }
 
@@ -96,6 +126,9 @@ bool SdlFrontend::OpenWindow() {
   window_.reset(SDL_CreateWindow("untersetzung", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                  kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  // Having tried every renderer, SDL says only that none matches; the first
+  // alone, asked again, says why it failed.
+  if (window_ && !renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), FirstRenderDriver(), 0));
   if (renderer_) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      kScreenWidth, kScreenHeight));
@@ -111,6 +144,7 @@ bool SdlFrontend::OpenWindow() {
 }
 
 void SdlFrontend::CloseDisplay() {
+  SetWindowOpen(false);
   texture_.reset();
   renderer_.reset();
   window_.reset();

@@ -21,10 +21,13 @@ namespace untersetzung {
 // The real window: the screen scaled by the largest whole factor that fits,
 // input from the keyboard, the mouse and touch. It sleeps in the event queue
 // while it waits. When no display or window can be opened it says why in one
-// line on standard error.
+// line on standard error, and so it does when the X server goes away.
+// `drivers_without_a_window` lets SDL's video drivers that show nothing
+// (dummy, offscreen) open, for tests that feed it events; else they are
+// refused.
 class SdlFrontend final : public Frontend {
  public:
-  SdlFrontend() = default;
+  explicit SdlFrontend(bool drivers_without_a_window = false) : drivers_without_a_window_(drivers_without_a_window) {}
   ~SdlFrontend() override { CloseDisplay(); }
   SdlFrontend(const SdlFrontend&) = delete;
   SdlFrontend& operator=(const SdlFrontend&) = delete;
@@ -57,6 +60,7 @@ class SdlFrontend final : public Frontend {
   std::optional<ScreenPoint> ScreenPointAtWindow(int x, int y) const;
   void TakeEvent(const SDL_Event& event);
 
+  bool drivers_without_a_window_;
   // Declared in the order of creation, so that they go in reverse.
   std::unique_ptr<SDL_Window, Destroy> window_;
   std::unique_ptr<SDL_Renderer, Destroy> renderer_;
