@@ -21,6 +21,7 @@
 #include "support/folder_contents.h"
 #include "support/long_run.h"
 #include "support/runner_shell.h"
+#include "support/sanitized.h"
 #include "support/scratch_dir.h"
 
 namespace untersetzung {
@@ -277,9 +278,11 @@ TEST(RunnerCommit, EachNewFileAndEachFolderIsSyncedOnce) {
       {"--trace /dev/null --png pictures/p.png", 2},
       {"--trace /dev/null", 0},
   };
+  // The leak sanitizer, where there is one, cannot work under strace.
+  const std::string strace = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; strace ";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outputs);
-    const auto result = folders.Run("strace -f -c -e trace=fsync,fdatasync -o strace.txt $RUNNER --keys Enter " +
+    const auto result = folders.Run(strace + "-f -c -e trace=fsync,fdatasync -o strace.txt $RUNNER --keys Enter " +
                                     std::string(c.outputs));
     EXPECT_TRUE(result.end.ExitedWith(0)) << result.end.Describe() << ": " << result.err;
     const std::string table = FileBytes(folders / "strace.txt");
@@ -287,7 +290,7 @@ TEST(RunnerCommit, EachNewFileAndEachFolderIsSyncedOnce) {
     EXPECT_EQ(CallsIn(table, "fdatasync"), 0) << table;
   }
   // The order: both files, then the names, then the folders.
-  const auto result = folders.Run("strace -e trace=fsync,linkat,renameat2 -o strace.txt $RUNNER $OUTPUTS");
+  const auto result = folders.Run(strace + "-e trace=fsync,linkat,renameat2 -o strace.txt $RUNNER $OUTPUTS");
   ASSERT_TRUE(result.end.ExitedWith(0)) << result.end.Describe() << ": " << result.err;
   std::istringstream log(FileBytes(folders / "strace.txt"));
   std::string calls;
@@ -298,7 +301,8 @@ TEST(RunnerCommit, EachNewFileAndEachFolderIsSyncedOnce) {
 }
 
 // An empty name is a mistake in the command, said before the key script is
-// even read.
+// even read: at once, where a run of the script would take most of a second
+// (ten under the address sanitizer, whose start alone can take 50 ms).
 TEST(RunnerCommit, AnEmptyFileNameFailsAtOnce) {
   const TwoFolders folders;
   WriteFileBytes(folders / "keys", testing::BusyKeyScript(1'000'000));  // most of a second to run
@@ -312,7 +316,7 @@ TEST(RunnerCommit, AnEmptyFileNameFailsAtOnce) {
     SCOPED_TRACE(commands[i]);
     const auto start = std::chrono::steady_clock::now();
     ExpectRefused(folders, commands[i], "option " + options[i] + " needs a file name, not '' (see --help)");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, testing::kSanitized ? 500ms : 50ms);
   }
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "support/headless_run.h"
-#include "support/runner_shell.h"
 #include "support/file_bytes.h"
+#include "support/runner_shell.h"
+#include "support/sanitized.h"
 #include "support/scratch_dir.h"
 
 namespace untersetzung {
@@ -20,15 +21,7 @@ using testing::WriteFileBytes;
 
 constexpr std::size_t kLimit = 16 * 1024 * 1024;
 
-// The address sanitizer reserves far more address space than any memory
-// limit set here would allow.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
+using testing::kSanitized;
 
 // Valid tokens filling exactly `size` bytes; the program ends after the
 // first two (Enter chooses, Esc on the exit item ends it), so that the run

@@ -25,6 +25,7 @@
 #include "support/fault_shim.h"
 #include "support/file_bytes.h"
 #include "support/long_run.h"
+#include "support/sanitized.h"
 #include "support/scratch_dir.h"
 
 extern char** environ;
@@ -40,14 +41,8 @@ using testing::ProcessEnd;
 using testing::ScratchDir;
 using testing::WriteFileBytes;
 
-// The address sanitizer makes each key some ten times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 10;
-#elif defined(__has_feature)
-constexpr int kSlowdown = __has_feature(address_sanitizer) ? 10 : 1;
-#else
-constexpr int kSlowdown = 1;
-#endif
+// Runs as long under the address sanitizer as without it.
+constexpr int kSlowdown = testing::kSanitized ? 10 : 1;
 
 constexpr const char* kOldTrace = "an old trace\n";
 constexpr const char* kOldPicture = "an old picture";
