@@ -61,12 +61,16 @@ std::vector<std::string> RunnerCommand(std::vector<std::string> before, const st
   return before;
 }
 
-std::vector<std::string> RunnerCommand(Files files, const std::string& keys, const std::filesystem::path& folder) {
+// env(1) with the faults `faults`, if any.
+std::vector<std::string> WithFaults(const std::string& faults) {
   std::vector<std::string> env = {"/usr/bin/env"};
-  if (files == Files::Hidden) {
-    for (const std::string& word : testing::FaultEnvironment("tmpfile:*:EOPNOTSUPP")) env.push_back(word);
-  }
-  return RunnerCommand(env, keys, folder);
+  if (faults.empty()) return env;
+  for (const std::string& word : testing::FaultEnvironment(faults)) env.push_back(word);
+  return env;
+}
+
+std::vector<std::string> RunnerCommand(Files files, const std::string& keys, const std::filesystem::path& folder) {
+  return RunnerCommand(WithFaults(files == Files::Hidden ? "tmpfile:*:EOPNOTSUPP" : ""), keys, folder);
 }
 
 ChildProcess::Options Quiet(int null_fd) {
@@ -239,6 +243,45 @@ TEST(RunnerSignals, AnyEndingSignalAtAnyMomentOfALongRunLeavesNothingBehind) {
   EXPECT_GE(tally.runs, 200);
   EXPECT_GT(tally.replaced, 0) << "no signal came late enough";
   EXPECT_GT(tally.signalled, tally.runs / 3) << "too few signals came in time";
+}
+
+// SIGTERM raised at exact moments: right after a hidden file is made, before
+// the runner could have listed it; between the files' sync and the commit;
+// inside the commit, which it waits for.
+TEST(RunnerSignals, SigtermAtTheNarrowestMomentsLeavesBothOldOrBothNew) {
+  struct Case {
+    const char* faults;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"tmpfile:*:EOPNOTSUPP create:1:SIGTERM", false},  // the trace's hidden file just made
+      {"tmpfile:*:EOPNOTSUPP create:2:SIGTERM", false},  // the PNG's
+      {"tmpfile:2:SIGTERM", false},                      // the PNG's unnamed file just made
+      {"fsync:2:SIGTERM", false},                        // both on the disk, not yet in place
+      {"linkat:1:SIGTERM", true},                        // the trace given its hidden name
+      {"renameat2:1:SIGTERM", true},                     // the trace in place, the PNG not yet
+      {"tmpfile:*:EOPNOTSUPP renameat2:1:SIGTERM", true},
+  };
+  ScratchDir folder("runner-narrow");
+  WriteFileBytes(folder / "keys", "Enter Left Enter");
+  const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faults);
+    for (const std::string& name : folder.Names()) {
+      if (name != "keys") std::filesystem::remove(folder / name);  // what a failing case left
+    }
+    WriteFileBytes(folder / "t.txt", kOldTrace);
+    WriteFileBytes(folder / "p.png", kOldPicture);
+    ChildProcess runner(RunnerCommand(WithFaults(c.faults), (folder / "keys").string(), folder.path()), Quiet(null_fd));
+    const auto end = runner.WaitFor(60s);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->exited) << end->Describe();
+    EXPECT_EQ(end->code, SIGTERM) << end->Describe();
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"keys", "p.png", "t.txt"}));
+    EXPECT_EQ(FileBytes(folder / "t.txt") == kOldTrace, !c.replaced);
+    EXPECT_EQ(FileBytes(folder / "p.png") == kOldPicture, !c.replaced);
+  }
+  ::close(null_fd);
 }
 
 // nohup ignores SIGHUP, and a shell's background job SIGINT and SIGQUIT:
