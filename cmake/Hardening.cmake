@@ -59,14 +59,15 @@ unt_harden_link("-z[, ]*(now|lazy)" now)
 # Position-independent programs, so that address-space randomisation moves
 # them too (most Linux distributions' compilers make them so anyway). -fPIE,
 # not the -fPIC that CMake's POSITION_INDEPENDENT_CODE would give the
-# libraries: their code ends up in programs, not in shared libraries.
+# libraries: their code ends up in programs. Shared libraries (only a test's
+# fault library) keep CMake's own -fPIC.
 if(outside_compile_flags MATCHES "-f(no-)?(pie|PIE)" OR outside_link_flags MATCHES "-(no-)?pie")
   set(UNT_HARDENED OFF)
 else()
   check_cxx_compiler_flag(-fPIE UNT_HAS_FPIE)
   check_linker_flag(CXX -pie UNT_HAS_PIE)
   if(UNT_HAS_FPIE AND UNT_HAS_PIE)
-    add_compile_options(-fPIE)
+    add_compile_options("$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>>:-fPIE>")
     add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-pie>")
   endif()
 endif()
