@@ -66,6 +66,19 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) return std::nullopt;
+    const auto code = UnicodeToCp437(decoded->code_point);
+    if (!code) return std::nullopt;
+    out.push_back(static_cast<char>(*code));
+    utf8.remove_prefix(decoded->length);
+  }
+  return out;
+}
+
 std::optional<DecodedChar> DecodeUtf8(std::string_view utf8) {
   if (utf8.empty()) return std::nullopt;
   auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
