@@ -23,7 +23,8 @@ struct RunOutcome {
 std::string FinalTraceLine(const RunOutcome& outcome);
 
 // One run of the program: the screen it draws on, the keyboard and console it
-// uses, all through one front end and into one trace.
+// uses, all through one front end and into one trace, with the options the
+// front end chose.
 class Program {
  public:
   explicit Program(Frontend& frontend, ProgramOptions options = {}, TraceSink* trace = nullptr,

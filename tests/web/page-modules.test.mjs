@@ -1,11 +1,12 @@
 // The page's own modules on their own, without a browser: which token a key
 // press stands for, the screen's scale, where a click falls, wheel notches,
-// and the order of input.
+// the order of input, and the language the program starts in.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
 import { InputQueue } from "../../src/frontends/web/site/input-queue.js";
 import { browserKeepsKey, tokenOfKey } from "../../src/frontends/web/site/keys.js";
+import { browserLanguage } from "../../src/frontends/web/site/language.js";
 import { WheelNotches, screenPointAt } from "../../src/frontends/web/site/pointer.js";
 import { screenScale } from "../../src/frontends/web/site/screen-fit.js";
 
@@ -114,5 +115,17 @@ describe("WheelNotches", () => {
       const wheel = new WheelNotches();
       assert.deepEqual(events.map(([delta, mode]) => wheel.add(delta, mode)), notches, JSON.stringify(events));
     }
+  });
+});
+
+describe("browserLanguage", () => {
+  it("is the first of the browser's languages that the program speaks, else English", () => {
+    const cases = [
+      [["de-DE", "en-US"], "de"], [["de"], "de"], [["de-AT"], "de"], [["DE-ch"], "de"],
+      [["en-US", "de-DE"], "en"], [["en-GB"], "en"],
+      [["fr-FR", "de-DE", "en"], "de"], [["fr-FR", "en-GB", "de"], "en"], [["nl", "ja"], "en"],
+      [[], "en"], [undefined, "en"], [["deu", "dex-DE"], "en"],
+    ];
+    for (const [languages, language] of cases) assert.equal(browserLanguage(languages), language, String(languages));
   });
 });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/info_options.h"
+#include "app/language_option.h"
 #include "app/out_of_memory.h"
 #include "app/program.h"
 #include "frontends/headless/headless_frontend.h"
@@ -38,8 +39,9 @@ struct Options {
   std::optional<std::string> trace;
   std::optional<std::string> png;
   std::optional<std::string> fail;
+  std::optional<std::string> lang;
   std::optional<std::string> info;  // --help or --version, which ends the reading
-  ProgramOptions program;
+  ProgramOptions program;  // German unless --lang, whatever the locale: traces do not depend on the environment
 };
 
 // Each option once, each with its value.
@@ -62,6 +64,7 @@ Result<Options> ParseArguments(int argc, char** argv) {
     else if (name == "--trace") slot = &options.trace;
     else if (name == "--png") slot = &options.png;
     else if (name == "--fail") slot = &options.fail;
+    else if (name == "--lang") slot = &options.lang;
     if (slot == nullptr) return Failure{"unknown argument " + QuotedToken(name)};
     if (slot->has_value()) return Failure{"option " + std::string(name) + " given twice"};
     if (i + 1 == argc) return Failure{"option " + std::string(name) + " needs a value"};
@@ -72,6 +75,11 @@ Result<Options> ParseArguments(int argc, char** argv) {
   if (options.keys && options.keys_file) return Failure{"give either --keys or --keys-file, not both"};
   if (options.fail && *options.fail != "driver" && *options.fail != "graphics" && *options.fail != "font") {
     return Failure{"--fail takes driver, graphics or font, not " + QuotedToken(*options.fail)};
+  }
+  if (options.lang) {
+    const Result<Language> language = LanguageOption(*options.lang);
+    if (!language) return Failure{language.Reason()};
+    options.program.language = *language;
   }
   return options;
 }

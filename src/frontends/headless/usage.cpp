@@ -6,7 +6,7 @@ namespace untersetzung {
 
 std::string_view Usage() {
   return "usage: untersetzung-headless [--keys TEXT | --keys-file FILE] [--trace FILE] [--png FILE] "
-         "[--fail driver|graphics|font] [--extended]";
+         "[--fail driver|graphics|font] [--extended] [--lang de|en]";
 }
 
 std::string HelpText() {
@@ -23,6 +23,7 @@ std::string HelpText() {
       "  --fail WHAT       make start-up fail: driver, graphics or font\n"
       "  --extended        the tire screen also shows top speed and the pairing\n"
       "                    nearest a target rollout\n"
+      "  --lang de|en      the screens' language: German (the default) or English\n"
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n"
       "\n"

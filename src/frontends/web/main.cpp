@@ -18,12 +18,17 @@ EM_JS(void, untersetzung_ended, (int exit_code), {
 
 }  // namespace
 
-// Arguments the program does not know are passed over, so that a page asking
-// for more than this build offers still starts.
+// --extended, and --lang with a language's code. Arguments the program does
+// not know are passed over, so that a page asking for more than this build
+// offers still starts.
 int main(int argc, char** argv) {
   untersetzung::ProgramOptions options;
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == untersetzung::kExtendedOption) options.extended = true;
+    const std::string_view argument = argv[i];
+    if (argument == untersetzung::kExtendedOption) options.extended = true;
+    if (argument == "--lang" && i + 1 < argc) {
+      if (auto language = untersetzung::LanguageOfCode(argv[++i])) options.language = *language;
+    }
   }
   untersetzung::WebFrontend frontend;
   auto program = std::make_unique<untersetzung::Program>(frontend, options);

@@ -23,8 +23,13 @@ export function findChromium() {
   throw new Error("no Chromium found: install Debian's chromium or set CHROMIUM to a Chromium or Chrome");
 }
 
-export function launchBrowser() {
+// A browser whose languages are `languages` (as Accept-Language has them): the
+// page starts the program in the first it speaks. German, as the original,
+// unless a test asks otherwise, so that the pages compare with the headless
+// runner's default.
+export function launchBrowser(languages = "de-DE,de") {
   const args = [
+    `--accept-lang=${languages}`,
     "--disable-gpu",
     "--disable-quic",
     "--no-first-run",

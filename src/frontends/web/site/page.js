@@ -4,6 +4,7 @@
 import { InputQueue } from "./input-queue.js";
 import { browserKeepsKey, tokenOfKey } from "./keys.js";
 import { wireKeypad } from "./keypad.js";
+import { browserLanguage } from "./language.js";
 import { wirePointer } from "./pointer.js";
 import { PageFailure, loadProgram, runProgram } from "./program.js";
 import { screenHeight, screenScale, screenWidth } from "./screen-fit.js";
@@ -79,7 +80,7 @@ function startRun() {
       restartButton.focus();
     },
   };
-  runProgram(program, host, showFailure).then(() => { state.ready = true; }, (error) => showFailure(String(error)));
+  runProgram(program, host, showFailure, ["--lang", browserLanguage(navigator.languages)]).then(() => { state.ready = true; }, (error) => showFailure(String(error)));
 }
 
 function send(event) {

@@ -44,12 +44,14 @@ export async function loadProgram() {
   return { factory, wasmModule };
 }
 
-// Starts one run. `host` is what the program calls: present(rgba),
-// inputQueued(), nextInput(), clearConsole(), writeConsoleLine(text) and
-// ended(exitCode). onFailure(message) is called if the run breaks down.
-export function runProgram({ factory, wasmModule }, host, onFailure) {
+// Starts one run with the program's arguments (such as --lang en). `host` is
+// what the program calls: present(rgba), inputQueued(), nextInput(),
+// clearConsole(), writeConsoleLine(text) and ended(exitCode).
+// onFailure(message) is called if the run breaks down.
+export function runProgram({ factory, wasmModule }, host, onFailure, programArguments = []) {
   return factory({
     host,
+    arguments: programArguments,
     instantiateWasm(imports, receiveInstance) {
       WebAssembly.instantiate(wasmModule, imports).then(
         (instance) => receiveInstance(instance, wasmModule),

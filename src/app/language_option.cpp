@@ -1,0 +1,19 @@
+#include "app/language_option.h"
+
+#include <string>
+
+#include "text/quoted.h"
+
+namespace untersetzung {
+
+Result<Language> LanguageOption(std::string_view value) {
+  if (auto language = LanguageOfCode(value)) return *language;
+  std::string codes;
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    if (i > 0) codes += i + 1 == kLanguages.size() ? " or " : ", ";
+    codes += CodeOf(kLanguages[i]);
+  }
+  return Failure{"--lang takes " + codes + ", not " + QuotedToken(value)};
+}
+
+}  // namespace untersetzung

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/program_options.h"
+#include "text/language.h"
+#include "text/result.h"
+
+namespace untersetzung {
+
+// What the window program's arguments ask for.
+struct WindowOptions {
+  ProgramOptions program;
+  std::optional<std::string> info;  // --help or --version, which ends the reading
+};
+
+// --lang de|en, --extended, --help and --version, each once; --help and
+// --version end the reading, so that a --lang before them chooses the help's
+// language. Without --lang, `locale_language` is the language.
+Result<WindowOptions> ParseWindowArguments(int argc, const char* const* argv, Language locale_language);
+
+// What --help prints, in the language of the screens.
+std::string_view WindowHelp(Language language);
+
+}  // namespace untersetzung

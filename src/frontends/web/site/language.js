@@ -1,0 +1,13 @@
+// The language the program starts in (its --lang): the first of the
+// browser's languages that it speaks, German or English of any region, else
+// English. A link or switch that names a language goes before it.
+
+const spoken = ["de", "en"];
+
+export function browserLanguage(languages) {
+  for (const tag of languages ?? []) {
+    const language = String(tag).toLowerCase().split("-")[0];
+    if (spoken.includes(language)) return language;
+  }
+  return "en";
+}

@@ -1,0 +1,87 @@
+#include "frontends/sdl/window_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace untersetzung {
+namespace {
+
+Result<WindowOptions> Parse(std::vector<const char*> arguments, Language locale = Language::German) {
+  arguments.insert(arguments.begin(), "untersetzung");
+  return ParseWindowArguments(static_cast<int>(arguments.size()), arguments.data(), locale);
+}
+
+TEST(WindowOptions, LangChoosesTheLanguageOverTheLocales) {
+  struct Case {
+    std::vector<const char*> arguments;
+    Language locale;
+    Language language;
+  };
+  const Case cases[] = {
+      {{}, Language::German, Language::German},
+      {{}, Language::English, Language::English},
+      {{"--lang", "en"}, Language::German, Language::English},
+      {{"--lang", "de"}, Language::English, Language::German},
+  };
+  for (const Case& c : cases) {
+    const auto options = Parse(c.arguments, c.locale);
+    ASSERT_TRUE(options) << options.Reason();
+    EXPECT_EQ(options->program.language, c.language);
+    EXPECT_FALSE(options->program.extended);
+    EXPECT_FALSE(options->info);
+  }
+}
+
+TEST(WindowOptions, ExtendedBesideTheLanguage) {
+  const auto options = Parse({"--extended", "--lang", "en"});
+  ASSERT_TRUE(options) << options.Reason();
+  EXPECT_TRUE(options->program.extended);
+  EXPECT_EQ(options->program.language, Language::English);
+}
+
+// --help and --version end the reading: a --lang before them chooses the
+// help's language, whatever follows them is not read.
+TEST(WindowOptions, HelpAndVersionEndTheReading) {
+  auto options = Parse({"--lang", "en", "--help", "--lang", "fr"});
+  ASSERT_TRUE(options) << options.Reason();
+  EXPECT_EQ(options->info, "--help");
+  EXPECT_EQ(options->program.language, Language::English);
+  options = Parse({"--version", "extra"}, Language::English);
+  ASSERT_TRUE(options) << options.Reason();
+  EXPECT_EQ(options->info, "--version");
+  EXPECT_EQ(options->program.language, Language::English);
+}
+
+TEST(WindowOptions, AnythingElseIsRefusedWithAReason) {
+  struct Case {
+    std::vector<const char*> arguments;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--lang", "fr"}, "--lang takes de or en, not 'fr'"},
+      {{"--lang", ""}, "--lang takes de or en, not ''"},
+      {{"--lang"}, "option --lang needs a value"},
+      {{"--lang", "de", "--lang", "en"}, "option --lang given twice"},
+      {{"--extended", "--extended"}, "option --extended given twice"},
+      {{"--lang=en"}, "unknown argument '--lang=en'"},
+      {{"extra"}, "unknown argument 'extra'"},
+      {{"--lang", "en", "-h"}, "unknown argument '-h'"},
+  };
+  for (const Case& c : cases) {
+    const auto options = Parse(c.arguments);
+    ASSERT_FALSE(options) << c.reason;
+    EXPECT_EQ(options.Reason().substr(0, c.reason.size()), c.reason);
+  }
+}
+
+TEST(WindowOptions, TheHelpSpeaksTheScreensLanguage) {
+  EXPECT_EQ(WindowHelp(Language::German).substr(0, 21), "Aufruf: untersetzung ");
+  EXPECT_NE(WindowHelp(Language::German).find("\"Auswahl oder [ESC] EXIT\""), std::string_view::npos);
+  EXPECT_EQ(WindowHelp(Language::English).substr(0, 20), "usage: untersetzung ");
+  EXPECT_NE(WindowHelp(Language::English).find("\"Select or [ESC] EXIT\""), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace untersetzung
