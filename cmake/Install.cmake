@@ -19,7 +19,9 @@ function(unt_compress file dir var)
     COMMAND ${GZIP} -9nkf ${dir}/${name}
     DEPENDS ${dir}/${name}
     VERBATIM)
-  add_custom_target(unt_compress_${name} ALL DEPENDS ${dir}/${name}.gz)
+  file(RELATIVE_PATH target ${PROJECT_BINARY_DIR} ${dir}/${name})
+  string(MAKE_C_IDENTIFIER ${target} target)
+  add_custom_target(unt_compress_${target} ALL DEPENDS ${dir}/${name}.gz)
   set(${var} ${dir}/${name}.gz PARENT_SCOPE)
 endfunction()
 
@@ -35,11 +37,17 @@ function(unt_install_program target)
     endif()")
 endfunction()
 
-# unt_install_man_page(PAGE): PAGE, named NAME.SECTION, as the system's man finds it.
+# unt_install_man_page(PAGE [LANGUAGE]): PAGE, named NAME.SECTION, as the
+# system's man finds it; with a LANGUAGE such as de, among that language's
+# pages, which man shows in a locale of that language.
 function(unt_install_man_page page)
-  unt_compress(${page} ${PROJECT_BINARY_DIR}/man compressed)
+  set(folder "")
+  if(ARGC GREATER 1)
+    set(folder /${ARGV1})
+  endif()
+  unt_compress(${page} ${PROJECT_BINARY_DIR}/man${folder} compressed)
   string(REGEX MATCH "[0-9]+$" section ${page})
-  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}${folder}/man${section})
 endfunction()
 
 unt_compress(${PROJECT_SOURCE_DIR}/data/changelog ${PROJECT_BINARY_DIR}/doc changelog)

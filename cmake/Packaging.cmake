@@ -17,7 +17,8 @@ are in German.
 .
 A faithful port of a small keyboard-driven DOS program, in a window of
 its own, with a headless runner that takes its keys from a script and
-writes the program's drawing calls and its final screen.]])
+writes the program's drawing calls and its final screen. Its screens
+speak German, as the original did, and English.]])
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # untersetzung_VERSION_ARCH.deb

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# command_line.sh PROGRAM VERSION HOMEPAGE MANPAGE [window]
+# command_line.sh PROGRAM VERSION HOMEPAGE MANPAGE [window LOCALE USAGE]
 # --help and --version as GNU programs give them, the options that --help
 # names the same as the manual page's, the version and the home page in
-# both, and for the window program the refusal of every other argument.
+# both, and for the window program the refusal of every other argument. The
+# window program runs in LOCALE (as LC_ALL), whose language its help speaks:
+# it begins with "USAGE: NAME".
 set -euo pipefail
-program=$1 version=$2 homepage=$3 manpage=$4 kind=${5:-}
+program=$1 version=$2 homepage=$3 manpage=$4 kind=${5:-} locale=${6:-C} usage=${7:-usage}
 name=$(basename "$program")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -14,14 +16,14 @@ fail() { echo "FAIL: $name $*" >&2; failures=$((failures + 1)); }
 # run ARGS...: sets status, out (standard output) and err (standard error).
 run() {
   status=0
-  "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
+  env LC_ALL="$locale" "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
   out=$(cat "$scratch/out") err=$(cat "$scratch/err")
 }
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: exit status $status"
 [ -z "$err" ] || fail "--help: wrote to standard error: $err"
-[[ "$out" == "usage: $name "* ]] || fail "--help: does not begin with 'usage: $name': ${out%%$'\n'*}"
+[[ "$out" == "$usage: $name "* ]] || fail "--help in $locale: does not begin with '$usage: $name': ${out%%$'\n'*}"
 [ "${out##*$'\n'}" = "untersetzung home page: <$homepage>" ] || fail "--help: does not end with the home page: ${out##*$'\n'}"
 
 # Every option the help names is in the manual page, and the other way round.
@@ -47,7 +49,7 @@ status=0
 [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "--version into a full device: not one line on standard error"
 
 if [ "$kind" = window ]; then
-  for args in "--bogus" "-h" "extra" "--version=1" "--helpx"; do
+  for args in "--bogus" "-h" "extra" "--version=1" "--helpx" "--lang" "--lang fr" "--lang=en" "--lang de --lang en"; do
     # shellcheck disable=SC2086  # each case is a list of words
     run $args
     [ "$status" -eq 2 ] || fail "'$args': exit status $status, not 2"

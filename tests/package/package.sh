@@ -35,6 +35,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 for lib in libc6 libpng16-16 libsdl2-2.0-0; do
   field Depends | grep -q "$lib" || fail "Depends lacks $lib: $(field Depends)"
 done
+field Description | tr '\n' ' ' | grep -q "German.*English" || fail "the Description does not say that it speaks German and English"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -49,6 +50,7 @@ expected=(
   usr/bin/untersetzung-headless
   usr/share/man/man1/untersetzung.1.gz
   usr/share/man/man1/untersetzung-headless.1.gz
+  usr/share/man/de/man1/untersetzung.1.gz
   usr/share/applications/untersetzung.desktop
   usr/share/icons/hicolor/scalable/apps/untersetzung.svg
   usr/share/metainfo/org.example.untersetzung.metainfo.xml
@@ -65,6 +67,17 @@ for size in 16 32 48 64 128 256; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/untersetzung.png
   [ -f "$png" ] && ! file "$png" | grep -q "PNG image data, $size x $size," && fail "$(file "$png")"
 done
+
+# Both languages where desktops and software centres look for them.
+desktop=$root/usr/share/applications/untersetzung.desktop
+for key in 'Name\[de\]' 'GenericName\[de\]' 'Comment\[de\]' 'Keywords' 'Keywords\[de\]'; do
+  grep -q "^$key=" "$desktop" || fail "the desktop entry lacks ${key//\\/}"
+done
+metainfo=$root/usr/share/metainfo/org.example.untersetzung.metainfo.xml
+for lang in de en; do
+  grep -q "<lang>$lang</lang>" "$metainfo" || fail "the AppStream metadata's languages lack $lang"
+done
+grep -q '<p xml:lang="de">' "$metainfo" || fail "the AppStream metadata has no German description"
 
 # What the installed files point at is installed too.
 icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/untersetzung.desktop")
