@@ -38,7 +38,7 @@ RunOutcome Program::Run() {
     graphics_.SetRGBPalette(7, 20, 20, 20);
     graphics_.SetRGBPalette(9, 5, 5, 5);
     ProgramState state;
-    GearTableScreen(ScreenContext{{graphics_, console_}, kGerman, options_}, state);
+    GearTableScreen(ScreenContext{{graphics_, console_}, TextsOf(options_.language), options_}, state);
     mode_.CloseGraph();
     return {};
   } catch (const GraphicsNotInitialized&) {

@@ -6,15 +6,18 @@
 namespace untersetzung {
 
 // A screen's title in the stroked font, white with a light blue copy one pixel
-// to the right and below; afterwards the 8 x 8 font is set again.
+// to the right and below; afterwards the 8 x 8 font is set again. The layout
+// places the German title; a title in another language has its centre where
+// the German one has.
 inline void DrawScreenTitle(const ScreenContext& screen, const PlacedText& title) {
   Graphics& graphics = screen.ui.graphics;
   const std::string_view text = screen.texts[title.text];
   graphics.SetTextStyle(kSmallFont, 0, 7);
+  const int x = title.at.x + (graphics.TextWidth(kGerman[title.text]) - graphics.TextWidth(text)) / 2;
   graphics.SetColor(kLightBlue);
-  graphics.OutTextXY(title.at.x + 1, title.at.y + 1, text);
+  graphics.OutTextXY(x + 1, title.at.y + 1, text);
   graphics.SetColor(kWhite);
-  graphics.OutTextXY(title.at.x, title.at.y, text);
+  graphics.OutTextXY(x, title.at.y, text);
   graphics.SetTextStyle(kDefaultFont, 0, 0);
 }
 
