@@ -75,9 +75,11 @@ std::string KeysymOf(const std::string& token) {
 class WindowProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // The program must find our server and no other display.
+    // The program must find our server and no other display, and speak
+    // German, as the headless runner does by default, whatever the locale.
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    for (const char* locale : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(locale);
   }
   static void TearDownTestSuite() { servers_.clear(); }
 
@@ -116,9 +118,9 @@ class WindowProgram : public ::testing::Test {
     return std::filesystem::temp_directory_path() / ("untersetzung-e2e-" + std::to_string(getpid()));
   }
 
-  // Starts the window program, through `wrapper` (a program that runs the
-  // rest of its arguments in its own process) if given.
-  void Launch(std::vector<std::string> wrapper = {}) {
+  // Starts the window program with `arguments`, through `wrapper` (a program
+  // that runs the rest of its arguments in its own process) if given.
+  void Launch(std::vector<std::string> wrapper = {}, const std::vector<std::string>& arguments = {}) {
     const std::string output = (dir_ / "window-output.txt").string();
     const std::string errors = (dir_ / "window-errors.txt").string();
     const int out_fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -130,6 +132,7 @@ class WindowProgram : public ::testing::Test {
     options.stderr_fd = err_fd;
     wrapper.push_back(UNT_WINDOW_BINARY);
     wrapper.insert(wrapper.end(), program_arguments_.begin(), program_arguments_.end());
+    wrapper.insert(wrapper.end(), arguments.begin(), arguments.end());
     program_.reset();
     program_ = std::make_unique<ChildProcess>(wrapper, options);
     close(out_fd);
@@ -138,8 +141,8 @@ class WindowProgram : public ::testing::Test {
 
   // Starts the window program and waits until its window, which gets the
   // focus as a window manager would give it, shows the start screen.
-  void Start(std::vector<std::string> wrapper = {}) {
-    ASSERT_NO_FATAL_FAILURE(Launch(std::move(wrapper)));
+  void Start(std::vector<std::string> wrapper = {}, const std::vector<std::string>& arguments = {}) {
+    ASSERT_NO_FATAL_FAILURE(Launch(std::move(wrapper), arguments));
     // SDL may replace its first window by one that suits the renderer it
     // picks; the program's window is the one that shows the start screen.
     const IndexedImage start_screen = HeadlessScreen("");
@@ -213,10 +216,11 @@ class WindowProgram : public ::testing::Test {
     return ParseXwd(dump.out);
   }
 
-  // The screen the headless runner draws for `keys`.
+  // The screen the headless runner draws for `keys`, in the language the
+  // window is expected to speak.
   IndexedImage HeadlessScreen(const std::string& keys) {
     const auto png = dir_ / "headless.png";
-    std::vector<std::string> command = {UNT_HEADLESS_BINARY, "--keys", keys, "--png", png.string()};
+    std::vector<std::string> command = {UNT_HEADLESS_BINARY, "--lang", language_, "--keys", keys, "--png", png.string()};
     command.insert(command.end(), program_arguments_.begin(), program_arguments_.end());
     const ToolOutput run = RunTool(command, kToolTimeout);
     if (!run.end.ExitedWith(0)) throw std::runtime_error("headless runner: " + run.end.Describe());
@@ -289,6 +293,7 @@ class WindowProgram : public ::testing::Test {
   XWindowId window_ = 0;
   std::string keys_;  // typed so far, as a key script
   std::vector<std::string> program_arguments_;  // for both the window program and the headless runner
+  std::string language_ = "de";                 // the --lang of the headless runner's pictures
 };
 
 std::map<int, std::unique_ptr<XServer>> WindowProgram::servers_;
@@ -334,6 +339,42 @@ TEST_P(WindowProgramAtScale, ShowsWhatTheHeadlessRunnerDrawsAfterEveryKey) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowProgramAtScale, ::testing::Values(1, 2, 3),
                          [](const ::testing::TestParamInfo<int>& scale) { return "x" + std::to_string(scale.param); });
+
+// The locale in POSIX order, or --lang before it, chooses the window's
+// language: each picture is the headless runner's in that language.
+struct LanguageCase {
+  std::vector<std::string> environment;
+  std::vector<std::string> arguments;
+  const char* language;
+  const char* name;
+};
+const LanguageCase kLanguageCases[] = {
+    {{"LANG=en_US.UTF-8"}, {}, "en", "LangEnglish"},
+    {{"LANG=de_DE.UTF-8"}, {}, "de", "LangGerman"},
+    {{"LANG=C"}, {}, "de", "LangC"},
+    {{}, {}, "de", "NoLocale"},
+    {{"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, {}, "en", "LcAllFrenchOverLangGerman"},
+    {{"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, {}, "en", "LcMessagesEnglishOverLangGerman"},
+    {{"LANG=en_US.UTF-8"}, {"--lang", "de"}, "de", "LangDeOverEnglish"},
+    {{"LC_ALL=de_DE.UTF-8"}, {"--lang", "en"}, "en", "LangEnOverGerman"},
+};
+
+class WindowProgramInLanguage : public WindowProgram, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(WindowProgramInLanguage, ShowsTheHeadlessRunnersPicturesInItsLanguage) {
+  const LanguageCase& c = GetParam();
+  language_ = c.language;
+  std::vector<std::string> wrapper = {"env"};
+  wrapper.insert(wrapper.end(), c.environment.begin(), c.environment.end());
+  ASSERT_NO_FATAL_FAILURE(Start(wrapper, c.arguments));  // on the start screen in that language
+  for (const char* key : {"Enter", "Left", "Enter"}) {  // to the tire screen, whose title is centred
+    ASSERT_NO_FATAL_FAILURE(Press(key));
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsHeadlessScreen());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WindowProgramInLanguage, ::testing::ValuesIn(kLanguageCases),
+                         [](const ::testing::TestParamInfo<LanguageCase>& c) { return std::string(c.param.name); });
 
 // Keys that come faster than pictures are shown are all taken, in order,
 // before the next picture: the last one is the headless runner's.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -84,6 +85,41 @@ TEST(HeadlessRunner, NormalStartLoadsThePaletteRegistersFirst) {
   EXPECT_EQ(png->palette[7], (Rgb8{81, 81, 81}));
   EXPECT_EQ(png->palette[9], (Rgb8{85, 85, 255}));
   EXPECT_EQ(png->palette[15], (Rgb8{255, 255, 255}));
+}
+
+// The runner's traces are a contract: German, whatever the locale says,
+// unless --lang asks for English, and --lang de is the default.
+TEST(HeadlessRunner, GermanWhateverTheLocaleEnglishOnlyByLang) {
+  ScratchDir dir("languages");
+  const std::string keys = "--keys 'Enter Left Enter' --trace ";
+  struct Case {
+    std::string command;
+    std::string trace;
+  };
+  const Case cases[] = {
+      {"exec $RUNNER " + keys + "default", "default"},
+      {"exec env LC_ALL=en_US.UTF-8 LC_MESSAGES=en_US.UTF-8 LANG=en_US.UTF-8 $RUNNER " + keys + "locale", "locale"},
+      {"exec env -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 $RUNNER " + keys + "french", "french"},
+      {"exec $RUNNER --lang de " + keys + "de", "de"},
+      {"exec env LANG=de_DE.UTF-8 $RUNNER --lang en " + keys + "en", "en"},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunInShell(dir.string(), c.command);
+    EXPECT_TRUE(result.end.ExitedWith(0)) << c.command << ": " << result.end.Describe() << " " << result.err;
+  }
+  const auto german = ReadLines(dir / "default");
+  ASSERT_FALSE(german.empty());
+  for (const char* same : {"locale", "french", "de"}) EXPECT_EQ(ReadLines(dir / same), german) << same;
+  const auto english = ReadLines(dir / "en");
+  ASSERT_EQ(english.size(), german.size());
+  EXPECT_NE(english, german);
+  const auto has = [](const std::vector<std::string>& trace, const std::string& text) {
+    return std::any_of(trace.begin(), trace.end(), [&](const std::string& line) { return line.ends_with(text); });
+  };
+  EXPECT_TRUE(has(german, " \"Riemenrad    \""));
+  EXPECT_TRUE(has(english, " \"Belt pulley  \""));
+  EXPECT_TRUE(has(english, " \"Old tire diameter      \""));
+  EXPECT_FALSE(has(english, " \"Riemenrad    \""));
 }
 
 TEST(HeadlessRunner, BadArgumentsGetOneLineAndStatus2BeforeAnythingRuns) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/words.h"
 #include "text/cp437.h"
 #include "text/language.h"
 #include "text/text_fit.h"
@@ -97,37 +97,14 @@ TEST(Translations, EachTextFitsWhereItsGermanTextIs) {
   }
 }
 
-// The words of a text, letters only, in lower case.
-std::set<std::string> WordsOf(std::string_view utf8) {
-  std::set<std::string> words;
-  std::string word;
-  for (char c : std::string(utf8) + " ") {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalpha(byte) || byte >= 0x80) {
-      word.push_back(static_cast<char>(std::tolower(byte)));
-    } else if (!word.empty()) {
-      words.insert(word);
-      word.clear();
-    }
-  }
-  return words;
-}
-
 TEST(Translations, NoEnglishTextHoldsAGermanWord) {
-  // What both languages write alike: a name, a key, a unit.
-  const std::set<std::string> shared = {"kalvenstruup", "esc", "exit", "mm"};
-  std::set<std::string> german;
-  for (std::string_view text : kGermanTexts) {
-    for (const std::string& word : WordsOf(Cp437ToUtf8(text))) {
-      if (!shared.contains(word)) german.insert(word);
-    }
-  }
+  const std::set<std::string> german = testing::GermanWords();
   ASSERT_TRUE(german.contains("riemenrad"));
   ASSERT_TRUE(german.contains("ja"));
   const TextSet english = TextsOf(Language::English);
   for (std::size_t i = 0; i < kTextCount; ++i) {
     const std::string text = Cp437ToUtf8(english[static_cast<TextId>(i)]);
-    for (const std::string& word : WordsOf(text)) {
+    for (const std::string& word : testing::WordsOf(text)) {
       EXPECT_FALSE(german.contains(word)) << kTextNames[i] << " \"" << text << "\" holds the German word " << word;
     }
   }

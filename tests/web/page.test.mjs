@@ -33,9 +33,9 @@ function assertNoProblems() {
   assert.deepEqual(problems, [], "the page reported problems");
 }
 
-async function assertShowsHeadlessScreen(calculator) {
-  const difference = differenceFromScreen(await calculator.canvasPixels(), headlessScreen(calculator.script));
-  assert.equal(difference, "", `after the keys "${calculator.script}" the canvas is not what the headless runner draws`);
+async function assertShowsHeadlessScreen(calculator, language = "de") {
+  const difference = differenceFromScreen(await calculator.canvasPixels(), headlessScreen(calculator.script, language));
+  assert.equal(difference, "", `after the keys "${calculator.script}" the canvas is not what the headless runner draws in ${language}`);
 }
 
 // Processor seconds (user and system) that process `pid` has used so far.
@@ -129,6 +129,27 @@ describe("keys", () => {
     await assertShowsHeadlessScreen(calculator);
     assertNoProblems();
   });
+});
+
+describe("languages", () => {
+  // The browser's languages as Accept-Language and navigator.languages give them.
+  async function browseIn(languages) {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: languages });
+  }
+
+  for (const [languages, language] of [["en-US,en", "en"], ["fr-FR,de,en", "de"], ["nl,ja", "en"]]) {
+    it(`a browser for ${languages} gets the program in ${language}`, async () => {
+      await browseIn(languages);
+      const calculator = await Calculator.open(page, site.url);
+      await assertShowsHeadlessScreen(calculator, language);
+      for (const token of ["Enter", "Left", "Enter"]) {
+        await calculator.press(token);
+        await assertShowsHeadlessScreen(calculator, language);
+      }
+      assertNoProblems();
+    });
+  }
 });
 
 describe("key pad", () => {

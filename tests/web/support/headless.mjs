@@ -1,4 +1,5 @@
-// What the headless runner draws for a key script: the picture the page must show.
+// What the headless runner draws for a key script in a language: the picture
+// the page must show.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -9,16 +10,18 @@ import { decodePng } from "./png.mjs";
 
 const screens = new Map();
 
-export function headlessScreen(keys) {
-  if (!screens.has(keys)) {
+export function headlessScreen(keys, language = "de") {
+  const key = `${language} ${keys}`;
+  if (!screens.has(key)) {
     const dir = mkdtempSync(join(tmpdir(), "untersetzung-web-"));
     try {
       const png = join(dir, "screen.png");
-      execFileSync(headlessRunner, ["--keys", keys, "--png", png], { stdio: ["ignore", "ignore", "pipe"], timeout: 10_000 });
-      screens.set(keys, decodePng(readFileSync(png)));
+      execFileSync(headlessRunner, ["--lang", language, "--keys", keys, "--png", png],
+        { stdio: ["ignore", "ignore", "pipe"], timeout: 10_000 });
+      screens.set(key, decodePng(readFileSync(png)));
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
   }
-  return screens.get(keys);
+  return screens.get(key);
 }
