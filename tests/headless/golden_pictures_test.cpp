@@ -1,8 +1,10 @@
 // The README's pictures against the runner: each docs/NAME.png must be what
 // the headless runner draws for docs/keys/NAME.keys, pixel for pixel, in the
-// extended mode where NAME begins with "extended-".
+// extended mode where NAME begins with "extended-", and in a language where
+// NAME ends in -LL, LL the language's code such as en.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +49,10 @@ TEST(GoldenPictures, EveryDocsPictureIsTheRunnersPictureOfItsKeys) {
     const fs::path made = dir.path() / (name + ".png");
     std::vector<std::string> arguments = {"--keys-file", entry.path().string(), "--png", made.string()};
     if (name.starts_with("extended-")) arguments.push_back("--extended");
+    const auto lower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+    if (name.size() > 3 && name[name.size() - 3] == '-' && lower(name[name.size() - 2]) && lower(name.back())) {
+      arguments.insert(arguments.end(), {"--lang", name.substr(name.size() - 2)});
+    }
     ASSERT_EQ(RunHeadless(arguments).exit_status, 0);
     const auto want = ReadIndexedPng(picture.string());
     const auto got = ReadIndexedPng(made.string());

@@ -1,6 +1,6 @@
-// The language the program starts in (its --lang): the first of the
-// browser's languages that it speaks, German or English of any region, else
-// English. A link or switch that names a language goes before it.
+// The language the program starts in (its --lang) when nothing else names
+// one: the first of the browser's languages that it speaks, German or English
+// of any region, else English.
 
 const spoken = ["de", "en"];
 
