@@ -30,6 +30,8 @@ std::string FitNote(TextId id, std::size_t length) {
       return "At most " + characters + ".";
     case TextFit::AnyLength:
       return "A title in the large stroked font, centred where the German one is: any length that fits the screen.";
+    case TextFit::Spoken:
+      return "Not drawn: a screen reader says it. Any length.";
   }
   return {};
 }

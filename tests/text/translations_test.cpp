@@ -62,13 +62,14 @@ TEST(Translations, ALanguagesTextsAreItsTranslationInCodePage437) {
   }
 }
 
-TEST(TextFit, MenuItemsAndPaddedTextsKeepTheirLengthTitlesAreFree) {
+TEST(TextFit, MenuItemsAndPaddedTextsKeepTheirLengthTitlesAndWhatIsSaidAreFree) {
   EXPECT_EQ(FitOf(TextId::BeltPulleyItem), TextFit::SameLength);     // padded
   EXPECT_EQ(FitOf(TextId::TireAdjustItem), TextFit::SameLength);     // a box, not padded
   EXPECT_EQ(FitOf(TextId::MainTitle), TextFit::AnyLength);
   EXPECT_EQ(FitOf(TextId::TireTitle), TextFit::AnyLength);
   EXPECT_EQ(FitOf(TextId::RangeWarning), TextFit::NoLonger);
   EXPECT_EQ(FitOf(TextId::TeethUnit), TextFit::NoLonger);            // a blank in front separates it from the number
+  EXPECT_EQ(FitOf(TextId::SaidSpur), TextFit::Spoken);
 }
 
 // In the 8 x 8 font a text is 8 pixels a character: the same length is the
@@ -90,6 +91,7 @@ TEST(Translations, EachTextFitsWhereItsGermanTextIs) {
           EXPECT_GT(length, 0u) << what;
           break;
         case TextFit::AnyLength:
+        case TextFit::Spoken:
           EXPECT_GT(length, 0u) << what;
           break;
       }
