@@ -44,11 +44,13 @@ class NarratedFrontend final : public Frontend {
 
 // Runs the program on the script; the script runs out where it should be
 // narrated, which is when the program waits with its picture shown.
-std::unique_ptr<NarratedFrontend> RunNarrated(std::string_view script) {
+std::unique_ptr<NarratedFrontend> RunNarrated(std::string_view script, Language language = Language::German) {
   auto events = ParseKeyScript(script);
   EXPECT_TRUE(events) << events.Reason();
   auto frontend = std::make_unique<NarratedFrontend>(events ? std::move(*events) : std::vector<InputEvent>{});
-  auto program = std::make_unique<Program>(*frontend);
+  ProgramOptions options;
+  options.language = language;
+  auto program = std::make_unique<Program>(*frontend, options);
   program->Run();
   return frontend;
 }
@@ -79,6 +81,26 @@ TEST(Narration, SaysWhereTheHighlightIs) {
     EXPECT_EQ(told->narrations, 1);
     EXPECT_EQ(told->highlight, c.said);
   }
+}
+
+TEST(Narration, SpeaksTheScreensLanguage) {
+  struct Case {
+    const char* keys;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"Down Down", "10.27, pinion 18, spur 84"},
+      {"Enter Up Up", "Belt pulley, 15 teeth"},
+      {"Enter Left Up Up", "2-speed, off"},
+      {"Enter Left Enter Down Down Down", "Rollout (mm/motor rev), 21.17"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(RunNarrated(c.keys, Language::English)->highlight, c.said);
+  }
+  const auto texts = RunNarrated("Enter Left Enter", Language::English)->texts;
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "Ratio Adjustment");
 }
 
 TEST(Narration, HandsOverTheTextsOnTheScreenInReadingOrder) {
