@@ -1,6 +1,7 @@
 # cmake -DPO=FILE -DTEMPLATE=POT -DOUTPUT=SOURCE -P PoToCpp.cmake
 # Compiles the translation in a PO file into the programs: writes a C++ source
-# that defines kTranslation_CODE, CODE being the file's name ("en" for en.po).
+# that defines kTranslation_CODE, CODE being the file's name ("en" for en.po),
+# with its texts converted to code page 437 by the compiler.
 # A text marked fuzzy, one left untranslated and a file that is not PO fail
 # the build, with a line naming the file, the line and the text. A text of the
 # template that the file lacks or translates from an older German text gets a
@@ -146,8 +147,10 @@ file(WRITE "${OUTPUT}"
   "#include \"text/translation.h\"\n\n"
   "namespace untersetzung {\n"
   "namespace {\n\n"
-  "constexpr TranslatedText kTexts[] = {\n${entries}};\n\n"
+  "constexpr TranslatedText kTexts[] = {\n${entries}};\n"
+  "constexpr auto kCp437 = ToCp437<Utf8Size(kTexts)>(kTexts);\n"
+  "constexpr TextTable kTable = kCp437.Table();\n\n"
   "}  // namespace\n\n"
   "extern const Translation kTranslation_${code};\n"
-  "constexpr Translation kTranslation_${code} = {\"${code}\", kTexts};\n\n"
+  "constexpr Translation kTranslation_${code} = {\"${code}\", kTexts, &kTable};\n\n"
   "}  // namespace untersetzung\n")

@@ -39,14 +39,6 @@ TEST(Cp437, Utf8RoundTrip) {
   }
 }
 
-TEST(Cp437, FromUtf8) {
-  EXPECT_EQ(Utf8ToCp437("Zähne ß ½"), "Z\x84hne \xE1 \xAB");
-  EXPECT_EQ(Utf8ToCp437(""), "");
-  EXPECT_FALSE(Utf8ToCp437("5 €"));       // no such character in code page 437
-  EXPECT_FALSE(Utf8ToCp437("Z\xC3hne"));  // not UTF-8
-  EXPECT_FALSE(Utf8ToCp437("Z\xC3"));
-}
-
 TEST(TraceText, QuotesEscapesAndConvertsToUtf8) {
   EXPECT_EQ(QuotedTraceText("2-G\x84nge"), "\"2-Gänge\"");
   EXPECT_EQ(QuotedTraceText("a\"b\\c"), "\"a\\\"b\\\\c\"");

@@ -8,6 +8,7 @@
 #include "support/words.h"
 #include "text/cp437.h"
 #include "text/language.h"
+#include "text/translation.h"
 #include "text/text_fit.h"
 
 namespace untersetzung {
@@ -42,14 +43,6 @@ TEST(Translations, EveryTextIsTranslatedOnceFromItsCurrentGermanText) {
   }
 }
 
-TEST(Translations, EveryCharacterHasItsCodePage437Code) {
-  for (Language language : TranslatedLanguages()) {
-    for (const TranslatedText& t : TranslationOf(language)->texts) {
-      EXPECT_TRUE(Utf8ToCp437(t.text)) << CodeOf(language) << " " << NameOf(t.id) << ": \"" << t.text << "\"";
-    }
-  }
-}
-
 TEST(Translations, ALanguagesTextsAreItsTranslationInCodePage437) {
   for (std::size_t i = 0; i < kTextCount; ++i) {
     EXPECT_EQ(TextsOf(Language::German)[static_cast<TextId>(i)], kGermanTexts[i]);
@@ -57,9 +50,21 @@ TEST(Translations, ALanguagesTextsAreItsTranslationInCodePage437) {
   for (Language language : TranslatedLanguages()) {
     const TextSet texts = TextsOf(language);
     for (const TranslatedText& t : TranslationOf(language)->texts) {
-      EXPECT_EQ(texts[t.id], Utf8ToCp437(t.text).value_or("?")) << CodeOf(language) << " " << NameOf(t.id);
+      EXPECT_EQ(Cp437ToUtf8(texts[t.id]), t.text) << CodeOf(language) << " " << NameOf(t.id);
     }
   }
+}
+
+// The compiler converts: a character beyond ASCII takes its code, each text
+// its place, and a text the translation lacks is empty.
+TEST(Translations, ConvertedToCodePage437WhileCompiling) {
+  static constexpr TranslatedText kTexts[] = {{TextId::No, "nein", "n\xC3\xB6"}, {TextId::TeethUnit, "", " Z\xC3\xA4hne \xC2\xBD"}};
+  static constexpr auto kConverted = ToCp437<Utf8Size(kTexts)>(kTexts);
+  static constexpr TextTable kTable = kConverted.Table();
+  static_assert(Utf8Size(kTexts) == 13);
+  EXPECT_EQ(kTable[static_cast<std::size_t>(TextId::No)], "n\x94");
+  EXPECT_EQ(kTable[static_cast<std::size_t>(TextId::TeethUnit)], " Z\x84hne \xAB");
+  EXPECT_EQ(kTable[static_cast<std::size_t>(TextId::Yes)], "");
 }
 
 TEST(TextFit, MenuItemsAndPaddedTextsKeepTheirLengthTitlesAndWhatIsSaidAreFree) {
