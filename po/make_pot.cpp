@@ -22,7 +22,7 @@ std::string PoQuoted(std::string_view utf8) {
 }
 
 std::string FitNote(TextId id, std::size_t length) {
-  const std::string characters = std::to_string(length) + " characters";
+  const std::string characters = std::to_string(length) + (length == 1 ? " character" : " characters");
   switch (FitOf(id)) {
     case TextFit::SameLength:
       return "Exactly " + characters + ", blanks included: its box and what follows it stay in place.";
