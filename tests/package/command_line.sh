@@ -34,8 +34,8 @@ page_options=$(sed 's/\\-/-/g' "$manpage" | grep -o -- '--[a-z][a-z-]*' | sort -
 
 # The manual page's header names the version, and it says where to report bugs.
 grep -q "^\.TH .* \"untersetzung $version\" " "$manpage" || fail "$(basename "$manpage"): .TH lacks 'untersetzung $version'"
-sed -n '/^\.SH REPORTING BUGS/,/^\.SH/p' "$manpage" | grep -qxF ".UR $homepage" ||
-  fail "$(basename "$manpage"): no REPORTING BUGS section with the home page"
+sed -n '/^\.SH \(REPORTING BUGS\|"FEHLER MELDEN"\)/,/^\.SH/p' "$manpage" | grep -qxF ".UR $homepage" ||
+  fail "$(basename "$manpage"): no REPORTING BUGS (FEHLER MELDEN) section with the home page"
 
 run --version
 [ "$status" -eq 0 ] || fail "--version: exit status $status"
