@@ -184,6 +184,11 @@ class TireScreen final : public CellNarrator {
     if (!speed) return;
     Text text = TwoDecimalText(speed->kmh);
     text.Append(screen_.texts[TextId::KmhUnit]);
+    if (SpeedsInMiles(screen_.options.language)) {
+      text.Append(screen_.texts[TextId::MphSeparator]);
+      text.Append(TwoDecimalText(speed->mph));
+      text.Append(screen_.texts[TextId::MphUnit]);
+    }
     Show(row, text);
   }
 

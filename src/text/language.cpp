@@ -13,10 +13,11 @@ struct LanguageEntry {
   Language language;
   std::string_view code;
   const Translation* translation;
+  bool miles;
 };
 constexpr LanguageEntry kEntries[] = {
-    {Language::German, "de", nullptr},
-    {Language::English, "en", &kTranslation_en},
+    {Language::German, "de", nullptr, false},
+    {Language::English, "en", &kTranslation_en, true},
 };
 static_assert(
     [] {
@@ -41,6 +42,8 @@ std::optional<Language> LanguageOfCode(std::string_view code) {
 }
 
 const Translation* TranslationOf(Language language) { return EntryOf(language).translation; }
+
+bool SpeedsInMiles(Language language) { return EntryOf(language).miles; }
 
 TextSet TextsOf(Language language) {
   const Translation* translation = TranslationOf(language);

@@ -18,6 +18,10 @@ inline constexpr std::array kLanguages = {Language::German, Language::English};
 std::string_view CodeOf(Language language);
 std::optional<Language> LanguageOfCode(std::string_view code);
 
+// Whether a top speed also shows in miles per hour, after the km/h: as the
+// English-speaking RC drivers in the US and the UK read it.
+bool SpeedsInMiles(Language language);
+
 // Every text of the screens in the language, in code page 437.
 TextSet TextsOf(Language language);
 

@@ -48,6 +48,8 @@ namespace untersetzung {
   X(CellsUnit, "S = ")                                                \
   X(VoltUnit, " V")                                                   \
   X(KmhUnit, " km/h")                                                 \
+  X(MphSeparator, ", ")               /* where speeds show in mph too */ \
+  X(MphUnit, " mph")                                                  \
   X(PairingSeparator, "/")                                            \
   X(KvRangeWarning, "Achtung bitte nur Zahlen von 0 bis 65535 eingeben") \
   X(TargetRangeWarning, "Achtung bitte nur Zahlen von 0 bis 999.9 eingeben") \

@@ -142,6 +142,20 @@ TEST(ExtendedMode, TheStartingCellsTireScreenShowsTheOriginalRowsAndATopSpeed) {
                                                  "31.01 km/h", "21.2", "15/81", "21.16"}));
 }
 
+// In English the top speed shows in mph too; the other values are the German screen's.
+TEST(ExtendedMode, InEnglishTheTopSpeedAlsoShowsInMilesPerHour) {
+  const testing::ProgramRun run =
+      testing::RunProgram("Enter Left Enter", ProgramOptions{.language = Language::English, .extended = true});
+  const std::vector<std::string>& trace = run.trace;
+  const auto tire_screen = std::find_if(trace.begin(), trace.end(), [](const std::string& call) {
+    return call.starts_with("OutTextXY ") && call.ends_with(" 15 2 7 \"Ratio Adjustment\"");
+  });
+  ASSERT_NE(tire_screen, trace.end());
+  EXPECT_EQ(ShownValues(std::vector<std::string>(tire_screen, trace.end())),
+            (std::array<std::string, kValueRows>{"70 mm", "80 mm", "10.39", "21.17", "11.87", "3300 kV", "2S = 7.4 V",
+                                                 "31.01 km/h, 19.27 mph", "21.2", "15/81", "21.16"}));
+}
+
 TEST(ExtendedMode, TheMainScreenIsTheOriginals) {
   // Without the tire screen the whole run is the original's, call for call.
   for (const char* keys : {"", "Enter", "Enter Left", "Enter Up Up Enter 1 2 Enter Esc"}) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +48,13 @@ std::optional<TextCall> TextCallOf(const std::string& line) {
 
 constexpr std::size_t kX = 0, kFont = 3;
 
+// In English a top speed shows in mph after its km/h; the two-decimal km/h do
+// not fix the mph's last digit, so texts are compared without it.
+std::string WithoutMph(const std::string& text) {
+  static const std::regex mph(R"(, [0-9]+\.[0-9]{2} mph"$)");
+  return std::regex_replace(text, mph, "\"");
+}
+
 // Each text of one language always shows as the same text of the other.
 class TextMap {
  public:
@@ -85,8 +93,8 @@ TEST(Languages, InEnglishTheProgramMakesTheGermanCallsButForTheTexts) {
       std::vector<int> de_place = de_text->numbers, en_place = en_text->numbers;
       if (de_place.size() > kFont && de_place[kFont] == kSmallFont) de_place[kX] = en_place[kX] = 0;
       ASSERT_EQ(de_place, en_place) << where << ": " << de << " and " << en << " (" << script << ")";
-      english_of.Add(de_text->text, en_text->text, where);
-      german_of.Add(en_text->text, de_text->text, where);
+      english_of.Add(de_text->text, WithoutMph(en_text->text), where);
+      german_of.Add(WithoutMph(en_text->text), de_text->text, where);
     }
   }
 
