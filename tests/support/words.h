@@ -30,7 +30,8 @@ inline std::set<std::string> WordsOf(std::string_view utf8) {
 // The words of the German texts, but for what English writes alike: a name,
 // a key, units and a word.
 inline std::set<std::string> GermanWords() {
-  const std::set<std::string> shared = {"kalvenstruup", "esc", "exit", "mm", "kv", "v", "s", "km", "h", "lipo", "motor"};
+  const std::set<std::string> shared = {"kalvenstruup", "esc", "exit", "mm",  "kv",   "v",
+                                        "s",            "km",  "h",    "mph", "lipo", "motor"};
   std::set<std::string> german;
   for (std::string_view text : kGermanTexts) {
     for (const std::string& word : WordsOf(Cp437ToUtf8(text))) {
