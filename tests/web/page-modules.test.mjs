@@ -1,14 +1,16 @@
 // The page's own modules on their own, without a browser: which token a key
-// press stands for, the screen's scale, where a click falls, wheel notches,
-// the order of input, and the language the program starts in.
+// press stands for, the factor the canvas holds the picture at, where a
+// click falls, wheel notches, the order of input, sessions in the address's
+// fragment, and the language the program starts in.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
+import { holdingFactor } from "../../src/frontends/web/site/display.js";
 import { InputQueue } from "../../src/frontends/web/site/input-queue.js";
-import { browserKeepsKey, tokenOfKey } from "../../src/frontends/web/site/keys.js";
+import { browserKeepsKey, isUndoKey, tokenOfKey } from "../../src/frontends/web/site/keys.js";
 import { browserLanguage } from "../../src/frontends/web/site/language.js";
 import { WheelNotches, screenPointAt } from "../../src/frontends/web/site/pointer.js";
-import { screenScale } from "../../src/frontends/web/site/screen-fit.js";
+import { parseSession, programArguments, sessionFragment } from "../../src/frontends/web/site/session.js";
 
 // A keydown event as the browser makes it.
 function keydown(key, modifiers = {}) {
@@ -22,18 +24,18 @@ describe("tokenOfKey", () => {
   it("names the keys without a character as key scripts do, and keeps characters as they are", () => {
     const cases = [
       ["ArrowUp", "Up"], ["ArrowDown", "Down"], ["ArrowLeft", "Left"], ["ArrowRight", "Right"],
-      ["Enter", "Enter"], ["Escape", "Esc"], ["Backspace", "Backspace"], ["Tab", "Tab"], [" ", "Space"],
+      ["Enter", "Enter"], ["Escape", "Esc"], ["Backspace", "Backspace"], [" ", "Space"],
       ["Home", "Home"], ["End", "End"], ["PageUp", "PgUp"], ["PageDown", "PgDn"], ["Insert", "Ins"],
       ["Delete", "Del"], ["F1", "F1"], ["F10", "F10"],
       ["5", "5"], ["H", "H"], ["p", "p"], ["ä", "ä"], ["€", "€"], ["#", "#"], ["😀", "😀"],
     ];
     for (const [key, token] of cases) assert.equal(tokenOfKey(keydown(key)), token, key);
-    assert.equal(tokenOfKey(keydown("Tab", { shiftKey: true })), "Tab");
     assert.equal(tokenOfKey(keydown("A", { shiftKey: true })), "A");
   });
 
   it("leaves keys that are not the program's to the browser", () => {
     const cases = [
+      keydown("Tab"), keydown("Tab", { shiftKey: true }),
       keydown("Shift", { shiftKey: true }), keydown("Control", { ctrlKey: true }), keydown("F11"), keydown("F12"),
       keydown("Dead"), keydown("Unidentified"), keydown("CapsLock"), keydown("ContextMenu"),
       keydown("r", { ctrlKey: true }), keydown("ArrowLeft", { altKey: true }), keydown("c", { metaKey: true }),
@@ -56,34 +58,90 @@ describe("browserKeepsKey", () => {
   });
 });
 
-describe("screenScale", () => {
-  it("is the largest whole factor that fits, at least 1, below 640 wide the width's share", () => {
+describe("isUndoKey", () => {
+  it("is Ctrl+Z or ⌘Z, in either case, and nothing with Alt or Shift besides", () => {
     const cases = [
-      [640, 480, 1], [1279, 959, 1], [1280, 960, 2], [1280, 959, 1], [3000, 1500, 3], [1920, 1080, 2],
-      [700, 100, 1], [639, 2000, 639 / 640], [320, 240, 0.5],
+      [keydown("z", { ctrlKey: true }), true], [keydown("Z", { ctrlKey: true }), true], [keydown("z", { metaKey: true }), true],
+      [keydown("z"), false], [keydown("y", { ctrlKey: true }), false], [keydown("z", { ctrlKey: true, shiftKey: true }), false],
+      [keydown("z", { ctrlKey: true, altKey: true }), false],
     ];
-    for (const [width, height, scale] of cases) assert.equal(screenScale(width, height), scale, `${width} x ${height}`);
+    for (const [event, undo] of cases) assert.equal(isUndoKey(event), undo, JSON.stringify(event));
+  });
+});
+
+describe("holdingFactor", () => {
+  it("is 1 at a whole factor or below one, else the whole factor just above the shown width", () => {
+    const cases = [[640, 1], [1280, 1], [1920, 1], [500, 1], [641, 2], [1170, 2], [1279, 2], [1281, 3], [2532, 4]];
+    for (const [width, factor] of cases) assert.equal(holdingFactor(width), factor, `${width} device pixels`);
   });
 });
 
 describe("InputQueue", () => {
-  it("hands events over in the order they came, whether the program waits or not", async () => {
+  it("hands over what was queued before without waiting, then awaits each token as it comes", async () => {
     const waits = [];
-    const queue = new InputQueue((waiting) => waits.push(waiting));
-    queue.push({ kind: "key", token: "Down" });
-    queue.push({ kind: "key", token: "Enter" });
-    assert.equal(queue.queued, true);
-    assert.equal((await queue.next()).token, "Down");
-    assert.equal((await queue.next()).token, "Enter");
-    assert.equal(queue.queued, false);
+    const queue = new InputQueue(["Down", "Enter"], (waiting) => waits.push(waiting));
+    queue.push("Left");
+    assert.deepEqual([queue.take(), queue.take(), queue.take(), queue.take()], ["Down", "Enter", "Left", null]);
+    assert.equal(queue.taken, 3);
     assert.deepEqual(waits, []);
 
-    const waited = queue.next();
+    const arrived = queue.arrived();
     assert.deepEqual(waits, [true]);
-    queue.push({ kind: "key", token: "Esc" });
+    queue.push("Esc");
     assert.deepEqual(waits, [true, false]);
-    assert.equal(queue.queued, false);
-    assert.equal((await waited).token, "Esc");
+    await arrived;
+    assert.equal(queue.take(), "Esc");
+    queue.push("Up");
+    await queue.arrived();  // already there: no wait
+    assert.deepEqual(waits, [true, false]);
+    assert.equal(queue.taken, 4);
+  });
+});
+
+describe("sessions in the fragment", () => {
+  const languages = ["de", "en"];
+  const none = { lang: null, extended: false, keys: [] };
+
+  it("reads the language, the extended mode and the inputs, leaving out what it does not know", () => {
+    const cases = [
+      ["", none],
+      ["#", none],
+      ["#keys=Down+Down+Enter", { ...none, keys: ["Down", "Down", "Enter"] }],
+      ["#lang=en&keys=Down", { ...none, lang: "en", keys: ["Down"] }],
+      ["#extended&lang=de", { ...none, lang: "de", extended: true }],
+      ["#keys=Click:384,354+Click%3A1%2C2+%2B+%23+%C3%A4+%25", { ...none, keys: ["Click:384,354", "Click:1,2", "+", "#", "ä", "%"] }],
+      ["#lang=fr&keys=Up", { ...none, keys: ["Up"] }],            // a language the page has not
+      ["#extended=yes&colour=red&keys=Up", { ...none, keys: ["Up"] }],
+      ["#keys=Up++%E0%A4+Down+", { ...none, keys: ["Up", "Down"] }],  // empty tokens and a broken escape
+      ["#keys=a=b", { ...none, keys: ["a=b"] }],
+    ];
+    for (const [fragment, session] of cases) assert.deepEqual(parseSession(fragment, languages), session, fragment);
+  });
+
+  it("writes what it reads back, with a click readable and the key-script characters escaped", () => {
+    const sessions = [
+      [none, ""],
+      [{ ...none, keys: ["Down", "Down", "Enter"] }, "#keys=Down+Down+Enter"],
+      [{ lang: "en", extended: true, keys: ["Click:384,354", "+", "&", "=", " ", "ä", "#", "%"] },
+        "#lang=en&extended&keys=Click:384,354+%2B+%26+%3D+%20+%C3%A4+%23+%25"],
+      [{ ...none, lang: "de" }, "#lang=de"],
+    ];
+    for (const [session, fragment] of sessions) {
+      assert.equal(sessionFragment(session), fragment);
+      assert.deepEqual(parseSession(fragment, languages), session, fragment);
+    }
+  });
+
+  it("passes the program only the options it takes", () => {
+    const session = { lang: "en", extended: true, keys: ["Down"] };
+    const cases = [
+      [[], []],
+      [["--lang"], ["--lang", "en"]],
+      [["--extended"], ["--extended"]],
+      [["--lang", "--extended"], ["--lang", "en", "--extended"]],
+    ];
+    for (const [offered, args] of cases) assert.deepEqual(programArguments(session, offered), args, offered.join(" "));
+    assert.deepEqual(programArguments(none, ["--lang", "--extended"]), []);
   });
 });
 

@@ -3,13 +3,14 @@
 // what the headless runner draws for the same keys.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
+import { pathToFileURL } from "node:url";
 import { after, afterEach, before, beforeEach, describe, it } from "node:test";
 
 import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
 import { Calculator, differenceFromScreen } from "./support/calculator.mjs";
-import { decodePng } from "./support/png.mjs";
 import { headlessScreen } from "./support/headless.mjs";
+import { sitePath } from "./support/paths.mjs";
 
 let browser, site, page, problems;
 
@@ -26,7 +27,7 @@ beforeEach(async () => {
   await page.setViewport({ width: 1400, height: 1100 });
 });
 afterEach(async () => {
-  await page.close();
+  await page.browserContext().close();
 });
 
 function assertNoProblems() {
@@ -121,7 +122,7 @@ describe("keys", () => {
   it("the program's keys neither scroll the page nor move the focus", async () => {
     await page.setViewport({ width: 700, height: 300 });
     const calculator = await Calculator.open(page, site.url);
-    for (const token of ["Down", "Right", "End", "PgDn", "Space", "Tab", "Backspace", "Enter"]) {
+    for (const token of ["Down", "Right", "End", "PgDn", "Space", "Backspace", "Enter"]) {
       await calculator.press(token);
       const where = await page.evaluate(() => ({ scroll: window.scrollY, focus: document.activeElement.tagName }));
       assert.deepEqual(where, { scroll: 0, focus: "BODY" }, `after ${token}`);
@@ -150,6 +151,59 @@ describe("languages", () => {
       assertNoProblems();
     });
   }
+});
+
+describe("the browser's own keys", () => {
+  it("Tab and Shift+Tab move the focus through the page's buttons, and the program sees nothing of them", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    const { frames } = await calculator.state();
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(), "keypad-toggle");  // Undo is not there to be reached before any input
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.equal(await focused(), "BODY");
+    assert.equal((await calculator.state()).frames, frames);
+    assert.equal(await page.evaluate(() => location.hash), "");
+    await calculator.press("Down");
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+
+  it("a Tab keydown and a Ctrl or ⌘ wheel over the screen keep their default; a plain wheel does not", async () => {
+    await Calculator.open(page, site.url);
+    const prevented = await page.evaluate(() => {
+      const canvas = document.getElementById("screen");
+      const { left, top } = canvas.getBoundingClientRect();
+      const dispatched = (target, event) => {
+        target.dispatchEvent(event);
+        return event.defaultPrevented;
+      };
+      const wheel = (modifiers) => new WheelEvent("wheel", {
+        deltaY: -100, clientX: left + 10, clientY: top + 10, bubbles: true, cancelable: true, ...modifiers,
+      });
+      return {
+        tab: dispatched(document.body, new KeyboardEvent("keydown", { key: "Tab", bubbles: true, cancelable: true })),
+        shiftTab: dispatched(document.body, new KeyboardEvent("keydown", { key: "Tab", shiftKey: true, bubbles: true, cancelable: true })),
+        ctrlWheel: dispatched(canvas, wheel({ ctrlKey: true })),
+        metaWheel: dispatched(canvas, wheel({ metaKey: true })),
+        plainWheel: dispatched(canvas, wheel({})),
+      };
+    });
+    assert.deepEqual(prevented, { tab: false, shiftTab: false, ctrlWheel: false, metaWheel: false, plainWheel: true });
+    assertNoProblems();
+  });
+
+  it("a button reached by Tab takes Enter itself; arrow keys still go to the program", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Enter");  // presses "Key pad"
+    assert.equal(await page.$eval("#keypad", (pad) => getComputedStyle(pad).display), "grid");
+    await calculator.press("Down");
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
 });
 
 describe("key pad", () => {
@@ -248,8 +302,10 @@ describe("end of the program", () => {
     assert.equal(ended.ended, true);
     assert.equal(ended.exitCode, 0);
     assert.equal(ended.waiting, false);
-    assert.equal(await page.$eval("#ended", (panel) => !panel.hidden && getComputedStyle(panel).display !== "none"), true);
-    assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+    const shown = (selector) => page.$eval(selector, (element) => element.checkVisibility());
+    for (const selector of ["#ended", "#restart", '#ended [data-action="undo"]']) assert.equal(await shown(selector), true, selector);
+    for (const selector of ["#screen", "#keypad", "#controls"]) assert.equal(await shown(selector), false, selector);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "restart");
 
     await page.click("#restart");
     await calculator.settleAfter(ended.frames);
@@ -281,45 +337,6 @@ describe("waiting", () => {
   });
 });
 
-describe("scaling", () => {
-  // The viewport, and the factor the screen must be shown at.
-  const cases = [
-    { width: 1400, height: 1100, scale: 2 },
-    { width: 2000, height: 1100, scale: 2 },   // the height limits it
-    { width: 1950, height: 1600, scale: 3 },
-    { width: 700, height: 500, scale: 1 },     // at least 1, even where the height is short
-    { width: 640, height: 1000, scale: 1 },
-    { width: 480, height: 800, scale: 0.75 },  // narrower than 640: shrunk to the width
-  ];
-
-  it("keeps a whole factor as the viewport changes, and the picture exact", async () => {
-    const calculator = await Calculator.open(page, site.url);
-    await calculator.press("Down");
-    const canvas = await calculator.canvasPixels();
-    for (const { width, height, scale } of cases) {
-      await page.setViewport({ width, height });
-      // The page sees a resize before the next frame is drawn.
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-      const box = await page.$eval("#screen", (element) => {
-        const { x, y, width: w, height: h } = element.getBoundingClientRect();
-        return { x, y, width: w, height: h };
-      });
-      assert.deepEqual([box.width, box.height], [640 * scale, 480 * scale], `viewport ${width} x ${height}`);
-      if (!Number.isInteger(scale)) continue;
-      const shot = decodePng(await page.screenshot({ clip: box, type: "png" }));
-      let wrong = 0;
-      for (let y = 0; y < shot.height; ++y) {
-        for (let x = 0; x < shot.width; ++x) {
-          const s = (y * shot.width + x) * 4, c = (Math.floor(y / scale) * 640 + Math.floor(x / scale)) * 4;
-          if (shot.rgba[s] !== canvas[c] || shot.rgba[s + 1] !== canvas[c + 1] || shot.rgba[s + 2] !== canvas[c + 2]) ++wrong;
-        }
-      }
-      assert.equal(wrong, 0, `viewport ${width} x ${height}: screen pixels that are not their canvas pixel`);
-    }
-    assertNoProblems();
-  });
-});
-
 describe("failures", () => {
   async function failureText() {
     await page.waitForSelector("#failure:not([hidden])", { timeout: 10_000 });
@@ -334,26 +351,69 @@ describe("failures", () => {
     assertNoProblems();
   });
 
-  // A missing file, and what the page must say.
-  const missing = [
-    ["untersetzung.wasm", /could not be loaded: untersetzung\.wasm gave “404/],
-    ["untersetzung.js", /could not be loaded: untersetzung\.js did not arrive/],
-    ["keys.js", /script did not arrive or does not run/],
+  it("a missing WebAssembly file gets a message", async () => {
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (request.url().endsWith(".wasm")) request.respond({ status: 404, contentType: "text/plain", body: "gone" });
+      else request.continue();
+    });
+    await page.goto(site.url);
+    assert.match(await failureText(), /could not be loaded: untersetzung\.[0-9a-f]{16}\.wasm gave “404/);
+    assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+    // Only the missing file itself went wrong.
+    const others = problems.filter((p) => !/\.wasm$/.test(p) && !p.startsWith("console error: Failed to load resource"));
+    assert.deepEqual(others, []);
+    assert.ok(problems.length > 0);
+  });
+
+  // The WebAssembly with another type than application/wasm: from the
+  // right file the program still starts; another file in its place (as
+  // from a host that answers every name with its front page) is named.
+  const wasmFile = readdirSync(sitePath).find((name) => name.endsWith(".wasm"));
+  const otherTypes = [
+    ["text/plain", () => readFileSync(`${sitePath}/${wasmFile}`), null],
+    ["text/html", () => "<!DOCTYPE html><title>Front page</title>", /\.wasm came as “text\/html”, not as WebAssembly/],
   ];
-  for (const [file, message] of missing) {
-    it(`a missing ${file} gets a message`, async () => {
+  for (const [contentType, body, message] of otherTypes) {
+    it(`the WebAssembly sent as ${contentType}: ${message ? "a message" : "the program starts"}`, async () => {
       await page.setRequestInterception(true);
       page.on("request", (request) => {
-        if (request.url().endsWith(`/${file}`)) request.respond({ status: 404, contentType: "text/plain", body: "gone" });
+        if (request.url().endsWith(".wasm")) request.respond({ status: 200, contentType, body: body() });
         else request.continue();
       });
-      await page.goto(site.url);
-      assert.match(await failureText(), message);
-      assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
-      // Only the missing file itself went wrong.
-      const others = problems.filter((p) => !p.includes(file) && !p.startsWith("console error: Failed to load resource"));
-      assert.deepEqual(others, []);
-      assert.ok(problems.length > 0);
+      if (message) {
+        await page.goto(site.url);
+        assert.match(await failureText(), message);
+      } else {
+        await assertShowsHeadlessScreen(await Calculator.open(page, site.url));
+      }
+      assertNoProblems();
     });
   }
+
+  it("a page opened from disk says to serve it over HTTP", async () => {
+    await page.goto(pathToFileURL(`${sitePath}/index.html`).href);
+    assert.match(await failureText(), /opened from a file.*serve its folder over HTTP.*scripts\/web --serve/);
+    assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+    // The browser itself complains that it cannot read the manifest from disk.
+    assert.deepEqual(problems.filter((p) => !/manifest|Failed to load resource: net::ERR_FAILED/.test(p)), []);
+  });
+
+  it("where the host refuses the page's inline scripts, the page says so", async () => {
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+      if (request.isNavigationRequest()) {
+        request.respond({
+          status: 200, contentType: "text/html", body: readFileSync(`${sitePath}/index.html`),
+          headers: { "Content-Security-Policy": "script-src 'self'" },
+        });
+      } else {
+        request.continue();
+      }
+    });
+    await page.goto(site.url);
+    assert.equal(await page.$eval("#no-script", (p) => p.checkVisibility()), true);
+    assert.match(await page.$eval("#no-script", (p) => p.textContent), /refuses the page's own inline scripts/);
+    assert.ok(problems.some((p) => p.includes("Content Security Policy")), problems.join("\n"));
+  });
 });

@@ -1,5 +1,6 @@
-// The program in a web page. main runs once for every start of the program,
-// with the page's arguments; the page learns of its end and shows it.
+// The program in a web page. The page starts main once for every run of the
+// program, with the arguments it asks for; it learns of the run's end and
+// shows it.
 #include <emscripten.h>
 
 #include <memory>
@@ -17,6 +18,10 @@ EM_JS(void, untersetzung_ended, (int exit_code), {
 // clang-format on
 
 }  // namespace
+
+// The options main takes, separated by blanks: the page offers a switch for
+// each and passes only these.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_options() { return "--lang --extended"; }
 
 // --extended, and --lang with a language's code. Arguments the program does
 // not know are passed over, so that a page asking for more than this build

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "gfx/frame_convert.h"
 #include "input/key_token.h"
@@ -12,15 +13,16 @@ namespace untersetzung {
 namespace {
 
 // clang-format off
-// Awaits the page's next input event and writes it into `token` as a
-// key-script token, NUL-terminated: a key's, or Click:X,Y for a click.
-EM_ASYNC_JS(void, untersetzung_next_input, (char* token, int size), {
-  const event = await Module["host"].nextInput();
-  stringToUTF8(event.kind === "click" ? "Click:" + event.x + "," + event.y : event.token, token, size);
+// Takes the page's next queued token into `token` (NUL-terminated); its
+// length in bytes, or -1 when nothing is queued.
+EM_JS(int, untersetzung_take_input, (char* token, int size), {
+  const next = Module["host"].takeInput();
+  return next === null ? -1 : stringToUTF8(next, token, size);
 });
 
-EM_JS(int, untersetzung_input_queued, (), {
-  return Module["host"].inputQueued() ? 1 : 0;
+// Returns once the page has queued input; meanwhile the program is set aside.
+EM_ASYNC_JS(void, untersetzung_await_input, (), {
+  await Module["host"].inputArrived();
 });
 
 EM_JS(void, untersetzung_present, (const void* rgba, int size), {
@@ -50,13 +52,19 @@ void WebFrontend::Present(const Framebuffer& screen, const Palette& palette) {
   untersetzung_present(pixels_.get(), kPixels * static_cast<int>(sizeof pixels_[0]));
 }
 
-bool WebFrontend::InputQueued() { return untersetzung_input_queued() != 0; }
+bool WebFrontend::InputQueued() {
+  const int size = static_cast<int>(token_.size());
+  while (!next_) {
+    const int length = untersetzung_take_input(token_.data(), size);
+    if (length < 0) return false;
+    if (length < size - 1) next_ = InputOfToken(token_.data());
+  }
+  return true;
+}
 
 InputEvent WebFrontend::WaitInput() {
-  for (;;) {
-    untersetzung_next_input(token_.data(), static_cast<int>(token_.size()));
-    if (const auto input = InputOfToken(token_.data())) return *input;
-  }
+  while (!InputQueued()) untersetzung_await_input();
+  return *std::exchange(next_, std::nullopt);
 }
 
 void WebFrontend::ClearConsole() { untersetzung_clear_console(); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,16 +14,18 @@ namespace untersetzung {
 // The program in a web page: pictures go to the page's canvas, input comes
 // from the page's keyboard handler, key pad and pointer as key-script tokens
 // (a click as Click:X,Y). While the program waits for input its stack is set
-// aside until the page hands over the next event, so that a waiting page
-// runs nothing at all.
+// aside until the page has input for it, so that a waiting page runs
+// nothing at all; input the page queued before is taken without waiting,
+// which replays a whole session at once.
 class WebFrontend final : public Frontend {
  public:
   bool OpenDisplay() override { return true; }
   void CloseDisplay() override {}
   void Present(const Framebuffer& screen, const Palette& palette) override;
-  bool InputQueued() override;
   // Tokens that stand for no input, such as characters that code page 437
-  // lacks, are passed over.
+  // lacks, are passed over here, so that the program waits (and shows its
+  // picture) after them as after nothing.
+  bool InputQueued() override;
   InputEvent WaitInput() override;
   void ClearConsole() override;
   void WriteConsoleLine(std::string_view cp437) override;
@@ -35,8 +38,11 @@ class WebFrontend final : public Frontend {
   // whole by every Present before the page reads it.
   static constexpr int kPixels = kScreenWidth * kScreenHeight;
   std::unique_ptr<std::uint32_t[]> pixels_{new std::uint32_t[kPixels]};
+  std::optional<InputEvent> next_;  // queued input already taken from the page
+  // The last token taken, NUL-terminated. Click:639,479, the longest token
+  // that is input, fits; a token that fills it may have been cut short.
   std::array<char, 16> token_{};
-  std::string said_, shown_;  // the last narration, as UTF-8 for the page  // the last input event's token, NUL-terminated; Click:639,479 fits
+  std::string said_, shown_;  // the last narration, as UTF-8 for the page
 };
 
 }  // namespace untersetzung

@@ -49,9 +49,12 @@ export async function serveSite() {
 }
 
 // A new page that records everything that went wrong in it: uncaught
-// exceptions, console errors and requests that failed.
+// exceptions, console errors and requests that failed. Each is in a browser
+// context of its own, as on a first visit: no service worker, nothing
+// cached; page.browserContext().close() ends both.
 export async function openPage(browser) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {

@@ -1,7 +1,7 @@
 // The page as the tests drive it: typing keys, tapping the key pad, clicking
 // and tapping the screen, turning the wheel, waiting for the picture that
 // answers each, and reading the canvas.
-import { screenHeight, screenWidth } from "../../../src/frontends/web/site/screen-fit.js";
+import { screenHeight, screenWidth } from "../../../src/frontends/web/site/display.js";
 
 // Puppeteer's names of the keys of a key script that are not characters.
 const keyNames = {
@@ -19,11 +19,20 @@ export class Calculator {
     this.page = page;
   }
 
-  // Loads the page and waits until the program waits for its first key.
-  static async open(page, url) {
-    await page.goto(url);
-    await page.waitForFunction(() => window.untersetzung?.ready && window.untersetzung.waiting, { timeout });
-    return new Calculator(page);
+  // Loads the page and waits until the program waits for its first key;
+  // with `keys`, the page's address replays them first.
+  static async open(page, url, keys = []) {
+    await page.goto(keys.length > 0 ? `${url}#keys=${keys.map(encodeURIComponent).join("+")}` : url);
+    const calculator = new Calculator(page);
+    await calculator.settled();
+    calculator.keys = [...keys];
+    return calculator;
+  }
+
+  // Waits until a run has started and waits for input, or has ended.
+  settled() {
+    return this.page.waitForFunction(
+      () => window.untersetzung?.ready && (window.untersetzung.waiting || window.untersetzung.ended), { timeout });
   }
 
   state() {
@@ -98,10 +107,20 @@ export class Calculator {
     return this.keys.join(" ");
   }
 
-  // The canvas's own pixels, RGBA.
+  // The picture the canvas holds, 640 x 480 RGBA: where the canvas holds
+  // it enlarged by a whole factor, one pixel of each square.
   async canvasPixels() {
     const base64 = await this.page.evaluate(() => {
-      const data = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
+      const canvas = document.getElementById("screen");
+      const factor = canvas.width / 640;
+      const all = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const data = new Uint8Array(640 * 480 * 4);
+      for (let y = 0; y < 480; ++y) {
+        for (let x = 0; x < 640; ++x) {
+          const at = (y * factor * canvas.width + x * factor) * 4;
+          data.set(all.subarray(at, at + 4), (y * 640 + x) * 4);
+        }
+      }
       let text = "";
       for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
       return btoa(text);

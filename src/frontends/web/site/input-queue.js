@@ -1,36 +1,44 @@
-// The program's input: events in the order they came, handed to the program
-// one at a time. An event is { kind: "key", token } with a key-script token
-// or { kind: "click", x, y } at a screen position; the program awaits
-// next() while it waits, so nothing runs until an event arrives.
+// The program's input: key-script tokens in the order they came. The program
+// takes what is queued without waiting and awaits arrived() only when
+// nothing is, so that a waiting program runs nothing at all, and a session
+// queued before the program starts is replayed in one go, with one picture
+// at its end.
 export class InputQueue {
-  #events = [];
-  #waiter = null;
+  #tokens;
+  #taken = 0;
+  #arrival = null;  // resolves the promise the waiting program awaits
   #onWaiting;
 
   // onWaiting(true) when the program starts to wait, onWaiting(false) when
-  // an event ends the wait.
-  constructor(onWaiting) {
+  // input ends the wait.
+  constructor(tokens, onWaiting) {
+    this.#tokens = [...tokens];
     this.#onWaiting = onWaiting;
   }
 
-  push(event) {
-    if (this.#waiter === null) {
-      this.#events.push(event);
-      return;
-    }
-    const resolve = this.#waiter;
-    this.#waiter = null;
+  push(token) {
+    this.#tokens.push(token);
+    if (this.#arrival === null) return;
+    const resolve = this.#arrival;
+    this.#arrival = null;
     this.#onWaiting(false);
-    resolve(event);
+    resolve();
   }
 
-  get queued() {
-    return this.#events.length > 0;
+  // The next token, or null when none is queued.
+  take() {
+    return this.#taken < this.#tokens.length ? this.#tokens[this.#taken++] : null;
   }
 
-  next() {
-    if (this.#events.length > 0) return Promise.resolve(this.#events.shift());
+  // How many tokens the program has taken.
+  get taken() {
+    return this.#taken;
+  }
+
+  // Resolves once a token is queued.
+  arrived() {
+    if (this.#taken < this.#tokens.length) return Promise.resolve();
     this.#onWaiting(true);
-    return new Promise((resolve) => { this.#waiter = resolve; });
+    return new Promise((resolve) => { this.#arrival = resolve; });
   }
 }

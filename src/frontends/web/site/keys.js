@@ -4,7 +4,7 @@
 
 const namedKeys = new Map([
   ["ArrowUp", "Up"], ["ArrowDown", "Down"], ["ArrowLeft", "Left"], ["ArrowRight", "Right"],
-  ["Enter", "Enter"], ["Escape", "Esc"], ["Backspace", "Backspace"], ["Tab", "Tab"],
+  ["Enter", "Enter"], ["Escape", "Esc"], ["Backspace", "Backspace"],
   ["Home", "Home"], ["End", "End"], ["PageUp", "PgUp"], ["PageDown", "PgDn"],
   ["Insert", "Ins"], ["Delete", "Del"],
   ["F1", "F1"], ["F2", "F2"], ["F3", "F3"], ["F4", "F4"], ["F5", "F5"],
@@ -12,8 +12,9 @@ const namedKeys = new Map([
 ]);
 
 // The token for a keydown event, or null for a key that is not the program's:
-// modifier keys alone, dead keys and compositions, and anything typed with
-// Ctrl, Alt (not AltGr) or Meta, which stays the browser's.
+// modifier keys alone, dead keys and compositions, Tab (which moves the
+// focus, and in the program does nothing that shows), and anything typed
+// with Ctrl, Alt (not AltGr) or Meta, which stays the browser's.
 export function tokenOfKey(event) {
   if (event.isComposing) return null;
   const altGraph = event.getModifierState?.("AltGraph") ?? false;
@@ -30,4 +31,9 @@ export function tokenOfKey(event) {
 // page, move the focus or go back.
 export function browserKeepsKey(token) {
   return /^F([1-9]|10)$/.test(token);
+}
+
+// Whether a keydown event asks to undo the last input: Ctrl+Z, or ⌘Z on a Mac.
+export function isUndoKey(event) {
+  return (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "z";
 }

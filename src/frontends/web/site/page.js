@@ -1,20 +1,22 @@
-// The page: the program's screen on the canvas, its keys from the keyboard
-// and the key pad, clicks and the wheel on the screen, the end of a run with
-// its console lines and a restart.
+// The page: the program's screen on the canvas, its input from the keyboard,
+// the key pad, clicks and the wheel; the session in the address's fragment,
+// replayed on load, on a change of the fragment and for undo; the end of a
+// run with its console lines; the service worker that keeps the site for
+// offline use.
+import { Display, watchDeviceWidth } from "./display.js";
 import { InputQueue } from "./input-queue.js";
-import { browserKeepsKey, tokenOfKey } from "./keys.js";
+import { browserKeepsKey, isUndoKey, tokenOfKey } from "./keys.js";
 import { wireKeypad } from "./keypad.js";
 import { browserLanguage } from "./language.js";
 import { wirePointer } from "./pointer.js";
-import { PageFailure, loadProgram, runProgram } from "./program.js";
-import { screenHeight, screenScale, screenWidth } from "./screen-fit.js";
+import { PageFailure, loadProgram, prepareRun } from "./program.js";
+import { parseSession, programArguments, sessionFragment } from "./session.js";
 
 // For tests and tools: what the program is doing.
-const state = { ready: false, waiting: false, frames: 0, ended: false, exitCode: null };
+const state = { ready: false, waiting: false, frames: 0, ended: false, exitCode: null, options: [] };
 window.untersetzung = state;
 
 const canvas = document.getElementById("screen");
-const context = canvas.getContext("2d", { alpha: false });
 const endedPanel = document.getElementById("ended");
 const consoleText = document.getElementById("console");
 const endedText = document.getElementById("ended-text");
@@ -22,102 +24,214 @@ const restartButton = document.getElementById("restart");
 const failureText = document.getElementById("failure");
 const keypad = document.getElementById("keypad");
 const keypadToggle = document.getElementById("keypad-toggle");
+const undoButtons = document.querySelectorAll('[data-action="undo"]');
+const languageButtons = document.querySelectorAll("[data-lang]");
+const extendedButton = document.querySelector('[data-action="extended"]');
+const languages = [...languageButtons].map((button) => button.dataset.lang);
 
-let program = null;  // the loaded program, once it is there
-let input = null;    // the input of the current run; null when none runs
+const display = new Display(canvas);
+let session = parseSession(location.hash, languages);
+let program = null;  // the compiled program, once it is there
+let run = null;      // the current run: { input, lines }; null before the first and after a failure
 let failed = false;
+
+// The fragment follows the session after every input, but at most about
+// three times a second: browsers refuse to change the address more often
+// for long (Safari allows 100 changes in 30 seconds).
+const minSaveGapMs = 350;
+let savedAt = -Infinity;
+let saveTimer = null;
+
+function saveSession() {
+  clearTimeout(saveTimer);
+  saveTimer = null;
+  const wait = savedAt + minSaveGapMs - performance.now();
+  if (wait > 0) {
+    saveTimer = setTimeout(saveSession, wait);
+    return;
+  }
+  savedAt = performance.now();
+  history.replaceState(history.state, "", location.pathname + location.search + sessionFragment(session));
+}
+
+function flushSession() {
+  if (saveTimer === null) return;
+  savedAt = -Infinity;
+  saveSession();
+}
 
 function showFailure(message) {
   failed = true;
-  input = null;
+  run = null;
   state.waiting = false;
   failureText.textContent = message;
   failureText.hidden = false;
   canvas.hidden = true;
   endedPanel.hidden = true;
+  document.body.classList.add("failed");
 }
 
-// Fits the screen into the viewport above the line of keys and the key pad.
-function fitScreen() {
-  const shown = canvas.hidden ? endedPanel : canvas;
-  const below = document.querySelector("main").getBoundingClientRect().height - shown.getBoundingClientRect().height;
-  const viewport = document.documentElement;
-  const scale = screenScale(viewport.clientWidth, viewport.clientHeight - below);
-  for (const element of [canvas, endedPanel]) {
-    element.style.width = `${screenWidth * scale}px`;
-    element.style.height = `${screenHeight * scale}px`;
+function updateButtons() {
+  for (const button of undoButtons) button.disabled = session.keys.length === 0;
+  const language = session.lang ?? browserLanguage(navigator.languages);
+  for (const button of languageButtons) {
+    button.hidden = !state.options.includes("--lang");
+    button.setAttribute("aria-pressed", String(button.dataset.lang === language));
   }
+  extendedButton.hidden = !state.options.includes("--extended");
+  extendedButton.setAttribute("aria-pressed", String(session.extended));
 }
 
+function endRun(current, exitCode) {
+  // Inputs the program did not take before it ended are no part of the session.
+  session.keys.length = current.input.taken;
+  saveSession();
+  updateButtons();
+  consoleText.textContent = current.lines.join("\n");
+  consoleText.hidden = current.lines.length === 0;
+  endedText.textContent = exitCode === 0 ? "The program has ended." : `The program has ended with exit code ${exitCode}.`;
+  canvas.hidden = true;
+  endedPanel.hidden = false;
+  document.body.classList.add("ended");
+  state.exitCode = exitCode;
+  state.ended = true;
+  restartButton.focus();
+}
+
+// Starts the program anew and replays the session's inputs into it; only
+// the picture after the last of them is shown.
 function startRun() {
-  const lines = [];
-  const runInput = new InputQueue((waiting) => { state.waiting = waiting; });
-  input = runInput;
-  state.ready = false;
-  state.ended = false;
-  state.exitCode = null;
+  if (failed) return;
+  const current = {
+    input: new InputQueue(session.keys, (waiting) => { if (run === current) state.waiting = waiting; }),
+    lines: [],
+  };
+  run = current;
+  Object.assign(state, { ready: false, waiting: false, ended: false, exitCode: null });
   endedPanel.hidden = true;
   canvas.hidden = false;
+  document.body.classList.remove("ended");
+  updateButtons();
   const host = {
     present(rgba) {
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), screenWidth, screenHeight), 0, 0);
+      display.show(rgba);
       state.frames += 1;
     },
-    inputQueued: () => runInput.queued,
-    nextInput: () => runInput.next(),
-    clearConsole() { lines.length = 0; },
-    writeConsoleLine(text) { lines.push(text); },
+    takeInput: () => current.input.take(),
+    inputArrived: () => current.input.arrived(),
+    clearConsole() { current.lines.length = 0; },
+    writeConsoleLine(text) { current.lines.push(text); },
     ended(exitCode) {
-      input = null;
-      state.waiting = false;
-      consoleText.textContent = lines.join("\n");
-      consoleText.hidden = lines.length === 0;
-      endedText.textContent = exitCode === 0 ? "The program has ended." : `The program has ended with exit code ${exitCode}.`;
-      canvas.hidden = true;
-      endedPanel.hidden = false;
-      state.exitCode = exitCode;
-      state.ended = true;
-      restartButton.focus();
+      if (run === current) endRun(current, exitCode);
     },
   };
-  runProgram(program, host, showFailure, ["--lang", browserLanguage(navigator.languages)]).then(() => { state.ready = true; }, (error) => showFailure(String(error)));
+  const language = session.lang ?? browserLanguage(navigator.languages);
+  prepareRun(program, host, showFailure).then(({ options, start }) => {
+    if (run !== current) return;
+    state.options = options;
+    updateButtons();
+    start(programArguments({ ...session, lang: language }, options));
+    if (run === current) state.ready = true;
+  }, (error) => showFailure(String(error)));
 }
 
-function send(event) {
-  if (input !== null) input.push(event);
+function send(token) {
+  if (run === null || state.ended) return;
+  session.keys.push(token);
+  run.input.push(token);
+  saveSession();
+  updateButtons();
+}
+
+function undo() {
+  if (program === null || session.keys.length === 0) return;
+  session.keys.pop();
+  saveSession();
+  startRun();
 }
 
 document.addEventListener("keydown", (event) => {
-  if (input === null) return;
+  if (isUndoKey(event)) {
+    event.preventDefault();
+    undo();
+    return;
+  }
+  // A button that has the focus (by Tab) takes Enter and Space itself.
+  if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
   const token = tokenOfKey(event);
-  if (token === null) return;
+  if (token === null || run === null || state.ended) return;
   if (!browserKeepsKey(token)) event.preventDefault();
-  send({ kind: "key", token });
+  send(token);
 });
 
-wireKeypad(keypad, (token) => send({ kind: "key", token }));
+wireKeypad(keypad, send);
 wirePointer(canvas, send);
+watchDeviceWidth(canvas, (width) => display.fit(width));
 
-keypadToggle.addEventListener("pointerdown", (event) => event.preventDefault());
+// A mouse press on a page button must not give it the focus, or the next
+// Enter would press it again instead of going to the program.
+for (const button of document.querySelectorAll(".controls button, .ended button")) {
+  button.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse") event.preventDefault();
+  });
+}
+
 keypadToggle.addEventListener("click", () => {
   const shown = getComputedStyle(keypad).display !== "none";
   document.body.classList.toggle("keypad-shown", !shown);
   document.body.classList.toggle("keypad-hidden", shown);
   keypadToggle.setAttribute("aria-pressed", String(!shown));
-  fitScreen();
 });
+
+for (const button of undoButtons) button.addEventListener("click", undo);
 
 restartButton.addEventListener("click", () => {
-  if (!failed) startRun();
+  session.keys = [];
+  saveSession();
+  startRun();
 });
 
-window.addEventListener("resize", fitScreen);
-fitScreen();
+// A language keeps the session: it is replayed in the other language.
+for (const button of languageButtons) {
+  button.addEventListener("click", () => {
+    session.lang = button.dataset.lang;
+    saveSession();
+    startRun();
+  });
+}
 
-loadProgram().then(
+// The extended mode starts the program anew.
+extendedButton.addEventListener("click", () => {
+  session.extended = !session.extended;
+  session.keys = [];
+  saveSession();
+  startRun();
+});
+
+// A fragment changed by hand, or a link to another session of this page.
+addEventListener("hashchange", () => {
+  const changed = parseSession(location.hash, languages);
+  if (sessionFragment(changed) === sessionFragment(session)) return;
+  session = changed;
+  startRun();
+});
+addEventListener("pagehide", flushSession);
+
+// The site for offline use, asked for once the program runs, so that the
+// first picture waits for nothing. Where the browser has no service workers
+// (or not on this address), the page works online only.
+function keepForOffline() {
+  if (!("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("sw.js").catch((error) => {
+    console.warn(`The calculator cannot be kept for offline use: ${error.message}`);
+  });
+}
+
+loadProgram(window.untersetzungDownload).then(
   (loaded) => {
     program = loaded;
     startRun();
+    setTimeout(keepForOffline, 0);
   },
   (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
 );

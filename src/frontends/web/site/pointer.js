@@ -3,8 +3,9 @@
 // finger that pans the page clicks nothing), at the screen position under
 // it once the page's scale is undone; presses beside the picture are not the
 // program's. Wheel notches over the screen give Up (away from the user) and
-// Down (towards).
-import { screenHeight, screenWidth } from "./screen-fit.js";
+// Down (towards); with Ctrl or ⌘ held, and as a touchpad's pinch, the wheel
+// zooms the page as everywhere else.
+import { screenHeight, screenWidth } from "./display.js";
 
 // The screen position at a point of the viewport, for a picture shown in
 // `box` (its bounding rectangle); null beside the picture.
@@ -34,10 +35,11 @@ export class WheelNotches {
   }
 }
 
+// Sends the key-script token of each click and wheel notch.
 export function wirePointer(canvas, send) {
   const clickAt = (event) => {
     const point = screenPointAt(canvas.getBoundingClientRect(), event.clientX, event.clientY);
-    if (point !== null) send({ kind: "click", ...point });
+    if (point !== null) send(`Click:${point.x},${point.y}`);
   };
   let finger = null;  // the pointer id of a finger (or pen) down on the screen, until it lifts
   canvas.addEventListener("pointerdown", (event) => {
@@ -56,8 +58,9 @@ export function wirePointer(canvas, send) {
 
   const notches = new WheelNotches();
   canvas.addEventListener("wheel", (event) => {
+    if (event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     const turned = notches.add(event.deltaY, event.deltaMode);
-    for (let n = Math.abs(turned); n > 0; --n) send({ kind: "key", token: turned > 0 ? "Down" : "Up" });
+    for (let n = Math.abs(turned); n > 0; --n) send(turned > 0 ? "Down" : "Up");
   }, { passive: false });
 }

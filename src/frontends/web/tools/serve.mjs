@@ -1,5 +1,7 @@
 // Serves a static site on 127.0.0.1: `node serve.mjs DIR [PORT]` (port 0 or
-// none picks a free one), or serveDirectory() from another script.
+// none picks a free one), or serveDirectory() from another script. It sends
+// what the README asks of a host: each file's type, and caching for a year
+// only of files whose name carries their content's hash.
 import { createReadStream } from "node:fs";
 import { stat } from "node:fs/promises";
 import { createServer } from "node:http";
@@ -13,7 +15,9 @@ const contentTypes = {
   ".svg": "image/svg+xml",
   ".png": "image/png",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
 };
+const hashedName = /\.[0-9a-f]{16}\.[a-z]+$/;
 
 // The file a request path names inside root, or null for one outside it.
 function fileFor(root, urlPath) {
@@ -40,7 +44,8 @@ export function serveDirectory(directory, port = 0) {
     } else if (!info?.isFile()) {
       response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
     } else {
-      response.writeHead(200, { "Content-Type": type, "Content-Length": info.size, "Cache-Control": "no-cache" });
+      const caching = hashedName.test(file) ? "public, max-age=31536000, immutable" : "no-cache";
+      response.writeHead(200, { "Content-Type": type, "Content-Length": info.size, "Cache-Control": caching });
       if (request.method === "HEAD") response.end();
       else createReadStream(file).pipe(response);
     }

@@ -1,0 +1,87 @@
+# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DMODULES=LIST -DKEPT=LIST -P WebSite.cmake
+# Puts the web site together in SITE, from the page's files in SOURCE and
+# the program's JavaScript GLUE with its WebAssembly beside it:
+# - the WebAssembly as NAME.HASH.wasm, HASH from its content, so that no
+#   cache on the way can pair a page with another version's program;
+# - index.html from index.html.in, with the stylesheet, the first script
+#   (boot.js) and one module script put in: the program's JavaScript, then
+#   the page's MODULES in that order, each without its import lines and
+#   with its exports as plain declarations (so an import stands on one line,
+#   and the modules' top-level names differ);
+# - sw.js from sw.js.in, with the SHA-256 of every file it keeps (index.html
+#   as "./", the WebAssembly and KEPT, of which those in SOURCE are copied)
+#   and the site's version made from them.
+# Anything else in SITE, such as an older version's WebAssembly, is removed.
+
+function(check_inline text what)
+  string(TOLOWER "${text}" lower)
+  foreach(closing "</script" "<!--")
+    string(FIND "${lower}" "${closing}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what} holds \"${closing}\", which would end it inside the page")
+    endif()
+  endforeach()
+endfunction()
+
+# The program's WebAssembly, named by its content.
+get_filename_component(program_dir ${GLUE} DIRECTORY)
+get_filename_component(program_name ${GLUE} NAME_WE)
+file(SHA256 ${program_dir}/${program_name}.wasm wasm_hash)
+string(SUBSTRING ${wasm_hash} 0 16 wasm_hash)
+set(program_file ${program_name}.${wasm_hash}.wasm)
+configure_file(${program_dir}/${program_name}.wasm ${SITE}/${program_file} COPYONLY NO_SOURCE_PERMISSIONS)
+
+# One module script: the program's JavaScript, then the page's modules.
+file(READ ${GLUE} script)
+string(REGEX REPLACE "\nexport default [A-Za-z_]+;\n*$" "\n" script "${script}")
+foreach(module IN LISTS MODULES)
+  file(READ ${SOURCE}/${module} text)
+  string(REGEX REPLACE "(^|\n)import [^\n]*;\n" "\\1" text "${text}")
+  string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
+  string(APPEND script "\n// ${module}\n${text}")
+endforeach()
+if(script MATCHES "(^|\n)(import|export)[ {*]")
+  message(FATAL_ERROR "the page's script keeps an import or export that is not on one line: ${CMAKE_MATCH_0}")
+endif()
+check_inline("${script}" "the page's script")
+
+file(READ ${SOURCE}/boot.js boot)
+check_inline("${boot}" "boot.js")
+file(READ ${SOURCE}/style.css style)
+file(READ ${SOURCE}/index.html.in page)
+string(REPLACE "@PROGRAM_FILE@" "${program_file}" page "${page}")
+string(REPLACE "@STYLE_SHEET@" "\n${style}" page "${page}")
+string(REPLACE "@BOOT_SCRIPT@" "\n${boot}" page "${page}")
+string(REPLACE "@PAGE_SCRIPT@" "\n${script}" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
+
+# The service worker, with every file it keeps and their hashes.
+foreach(name IN LISTS KEPT)
+  if(EXISTS ${SOURCE}/${name})
+    configure_file(${SOURCE}/${name} ${SITE}/${name} COPYONLY)
+  endif()
+endforeach()
+set(entries "")
+foreach(name IN ITEMS ./ ${program_file} ${KEPT})
+  set(file ${SITE}/${name})
+  if(name STREQUAL "./")
+    set(file ${SITE}/index.html)
+  endif()
+  file(SHA256 ${file} hash)
+  if(entries)
+    string(APPEND entries ",\n")
+  endif()
+  string(APPEND entries "  \"${name}\": \"${hash}\"")
+endforeach()
+string(SHA256 version "${entries}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${SOURCE}/sw.js.in worker)
+string(REPLACE "@SITE_VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@SITE_FILES@" "{\n${entries}\n}" worker "${worker}")
+file(WRITE ${SITE}/sw.js "${worker}")
+
+file(GLOB present RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM present index.html sw.js ${program_file} ${KEPT})
+foreach(name IN LISTS present)
+  file(REMOVE_RECURSE ${SITE}/${name})
+endforeach()
