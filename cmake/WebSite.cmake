@@ -3,32 +3,36 @@
 # the program's JavaScript GLUE with its WebAssembly beside it:
 # - the WebAssembly as NAME.HASH.wasm, HASH from its content, so that no
 #   cache on the way can pair a page with another version's program;
-# - index.html from index.html.in, with the stylesheet, the first script
-#   (boot.js) and one module script put in: the program's JavaScript, then
-#   the page's MODULES in that order, each without its import lines and
-#   with its exports as plain declarations (so an import stands on one line,
-#   and the modules' top-level names differ);
+# - the page's script as NAME.HASH.js, one module: the program's JavaScript,
+#   then the page's MODULES in that order, each without its import lines
+#   and with its exports as plain declarations (so an import stands on one
+#   line, and the modules' top-level names differ);
+# - index.html from index.html.in, with those names, the stylesheet and the
+#   first script (boot.js) put in;
 # - sw.js from sw.js.in, with the SHA-256 of every file it keeps (index.html
-#   as "./", the WebAssembly and KEPT, of which those in SOURCE are copied)
-#   and the site's version made from them.
-# Anything else in SITE, such as an older version's WebAssembly, is removed.
+#   as "./", the WebAssembly, the script and KEPT, of which those in SOURCE
+#   are copied) and the site's version made from them.
+# Anything else in SITE, such as an older version's files, is removed.
 
-function(check_inline text what)
+# Fails where `text`, put into the page between <TAG> and </TAG>, would end early.
+function(check_inline text tag)
   string(TOLOWER "${text}" lower)
-  foreach(closing "</script" "<!--")
-    string(FIND "${lower}" "${closing}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${what} holds \"${closing}\", which would end it inside the page")
-    endif()
-  endforeach()
+  string(FIND "${lower}" "</${tag}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the page's inline ${tag} holds \"</${tag}\", which would end it early")
+  endif()
 endfunction()
 
-# The program's WebAssembly, named by its content.
+# NAME.HASH.EXTENSION for a file's content, HASH its SHA-256's first 16 digits.
+function(hashed_name var name extension content_file)
+  file(SHA256 ${content_file} hash)
+  string(SUBSTRING ${hash} 0 16 hash)
+  set(${var} ${name}.${hash}.${extension} PARENT_SCOPE)
+endfunction()
+
 get_filename_component(program_dir ${GLUE} DIRECTORY)
 get_filename_component(program_name ${GLUE} NAME_WE)
-file(SHA256 ${program_dir}/${program_name}.wasm wasm_hash)
-string(SUBSTRING ${wasm_hash} 0 16 wasm_hash)
-set(program_file ${program_name}.${wasm_hash}.wasm)
+hashed_name(program_file ${program_name} wasm ${program_dir}/${program_name}.wasm)
 configure_file(${program_dir}/${program_name}.wasm ${SITE}/${program_file} COPYONLY NO_SOURCE_PERMISSIONS)
 
 # One module script: the program's JavaScript, then the page's modules.
@@ -43,16 +47,19 @@ endforeach()
 if(script MATCHES "(^|\n)(import|export)[ {*]")
   message(FATAL_ERROR "the page's script keeps an import or export that is not on one line: ${CMAKE_MATCH_0}")
 endif()
-check_inline("${script}" "the page's script")
+file(WRITE ${SITE}/script.js "${script}")
+hashed_name(script_file ${program_name} js ${SITE}/script.js)
+file(RENAME ${SITE}/script.js ${SITE}/${script_file})
 
 file(READ ${SOURCE}/boot.js boot)
-check_inline("${boot}" "boot.js")
+check_inline("${boot}" script)
 file(READ ${SOURCE}/style.css style)
+check_inline("${style}" style)
 file(READ ${SOURCE}/index.html.in page)
 string(REPLACE "@PROGRAM_FILE@" "${program_file}" page "${page}")
+string(REPLACE "@PAGE_SCRIPT_FILE@" "${script_file}" page "${page}")
 string(REPLACE "@STYLE_SHEET@" "\n${style}" page "${page}")
 string(REPLACE "@BOOT_SCRIPT@" "\n${boot}" page "${page}")
-string(REPLACE "@PAGE_SCRIPT@" "\n${script}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 # The service worker, with every file it keeps and their hashes.
@@ -62,7 +69,7 @@ foreach(name IN LISTS KEPT)
   endif()
 endforeach()
 set(entries "")
-foreach(name IN ITEMS ./ ${program_file} ${KEPT})
+foreach(name IN ITEMS ./ ${program_file} ${script_file} ${KEPT})
   set(file ${SITE}/${name})
   if(name STREQUAL "./")
     set(file ${SITE}/index.html)
@@ -81,7 +88,7 @@ string(REPLACE "@SITE_FILES@" "{\n${entries}\n}" worker "${worker}")
 file(WRITE ${SITE}/sw.js "${worker}")
 
 file(GLOB present RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM present index.html sw.js ${program_file} ${KEPT})
+list(REMOVE_ITEM present index.html sw.js ${program_file} ${script_file} ${KEPT})
 foreach(name IN LISTS present)
   file(REMOVE_RECURSE ${SITE}/${name})
 endforeach()

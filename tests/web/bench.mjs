@@ -1,7 +1,8 @@
 // The page's figures for bench/RESULTS.md: `node bench.mjs [RUNS]` after
 // scripts/web. Transfer sizes after gzip; from navigation to the first
-// picture; from a key event to the new picture; each time beside a bare page
-// that only draws one canvas frame (at load, or for a key).
+// picture, on a first visit and offline from the service worker; from a key
+// event to the new picture; each time beside a bare page that only draws
+// one canvas frame (at load, or for a key).
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -46,31 +47,72 @@ function percentile95(values) {
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
 
+// The page's HTML holds all its JavaScript (the program's and its own) and
+// its stylesheet; the program's WebAssembly is the other file it loads.
 function transferSizes() {
   const sizes = readdirSync(sitePath).map((name) => {
     const bytes = readFileSync(join(sitePath, name));
     return { name, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
   });
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
-  const program = sizes.filter((file) => file.name.startsWith("untersetzung."));
+  const loaded = sizes.filter((file) => file.name === "index.html" || file.name.endsWith(".wasm"));
   for (const file of sizes) console.log(`| ${file.name} | ${file.raw} B | ${file.gzip} B |`);
-  console.log(`| the program's WebAssembly and JavaScript | ${sum(program, "raw")} B | ${sum(program, "gzip")} B |`);
+  console.log(`| the first load: the WebAssembly and the page with all the JavaScript | ${sum(loaded, "raw")} B | ${sum(loaded, "gzip")} B |`);
   console.log(`| the whole site | ${sum(sizes, "raw")} B | ${sum(sizes, "gzip")} B |`);
 }
 
-async function openInstrumented(browser, url) {
-  const page = await browser.newPage();
+async function openInstrumented(context, url) {
+  const page = await context.newPage();
   await page.setViewport({ width: 1400, height: 1100 });
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   return page;
 }
 
-// From navigation start to the first picture drawn and to the frame that shows it.
-async function firstPicture(browser, url, ready) {
+// From navigation start to the first picture drawn and to the frame that
+// shows it, on a page opened in `context`.
+async function firstPictureIn(context, url, ready) {
+  const page = await openInstrumented(context, url);
+  await page.waitForFunction(ready);
+  await page.waitForFunction(() => window.benchmark.frames.length > 0);
+  const { pictures, frames } = await page.evaluate(() => window.benchmark);
+  await page.close();
+  return { drawn: pictures[0], shown: frames[0] };
+}
+
+// Cold: every load in a new browser context, as on a first visit (nothing
+// cached, no service worker). The two pages take turns, so that both see
+// the same load of the machine.
+async function coldFirstPictures(browser, sites) {
+  const results = sites.map(() => ({ drawn: [], shown: [] }));
+  for (let i = 0; i < runs; ++i) {
+    for (const [n, { url, ready }] of sites.entries()) {
+      const context = await browser.createBrowserContext();
+      const { drawn, shown } = await firstPictureIn(context, url, ready);
+      await context.close();
+      results[n].drawn.push(drawn);
+      results[n].shown.push(shown);
+    }
+  }
+  return results.map(({ drawn, shown }) => ({ drawn: median(drawn), shown: median(shown) }));
+}
+
+// Warm and offline: after one visit has kept the site, every load with the
+// network off, from the service worker.
+async function warmFirstPicture(browser, { url, ready }) {
+  const context = await browser.createBrowserContext();
+  const visit = await context.newPage();
+  await visit.goto(url);
+  await visit.waitForFunction(ready);
+  await visit.evaluate(() => navigator.serviceWorker.ready);
+  await visit.close();
   const drawn = [], shown = [];
   for (let i = 0; i < runs; ++i) {
-    const page = await openInstrumented(browser, url);
+    const page = await context.newPage();
+    await page.setOfflineMode(true);
+    await page.setViewport({ width: 1400, height: 1100 });
+    await page.evaluateOnNewDocument(instrument);
+    await page.goto(url);
     await page.waitForFunction(ready);
     await page.waitForFunction(() => window.benchmark.frames.length > 0);
     const { pictures, frames } = await page.evaluate(() => window.benchmark);
@@ -78,12 +120,14 @@ async function firstPicture(browser, url, ready) {
     shown.push(frames[0]);
     await page.close();
   }
+  await context.close();
   return { drawn: median(drawn), shown: median(shown) };
 }
 
 // From each key event to the picture drawn for it and to the frame that shows it.
 async function keyToPicture(browser, url, ready, keys) {
-  const page = await openInstrumented(browser, url);
+  const context = await browser.createBrowserContext();
+  const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
   const drawn = [], shown = [];
   for (let i = 0; i < runs; ++i) {
@@ -96,7 +140,7 @@ async function keyToPicture(browser, url, ready, keys) {
       shown.push(frames[before] - keyAt);
     }
   }
-  await page.close();
+  await context.close();
   return { drawn, shown };
 }
 
@@ -110,10 +154,12 @@ const browser = await launchBrowser();
 try {
   const programReady = () => window.untersetzung?.ready && window.untersetzung.waiting;
   const bareReady = () => window.benchmark.pictures.length > 0;
-  const page = await firstPicture(browser, url, programReady);
-  const bare = await firstPicture(browser, bareUrl, bareReady);
-  console.log(`first picture drawn: page ${ms(page.drawn)}, bare ${ms(bare.drawn)}, ratio ${(page.drawn / bare.drawn).toFixed(2)}`);
-  console.log(`first picture's frame: page ${ms(page.shown)}, bare ${ms(bare.shown)}, ratio ${(page.shown / bare.shown).toFixed(2)}`);
+  const [page, bare] = await coldFirstPictures(browser, [{ url, ready: programReady }, { url: bareUrl, ready: bareReady }]);
+  const warm = await warmFirstPicture(browser, { url, ready: programReady });
+  for (const [what, key] of [["drawn", "drawn"], ["'s frame", "shown"]]) {
+    console.log(`first picture${what === "drawn" ? " drawn" : what}: cold page ${ms(page[key])}, bare ${ms(bare[key])}, ` +
+      `ratio ${(page[key] / bare[key]).toFixed(2)}; warm (offline) page ${ms(warm[key])}, ratio ${(warm[key] / bare[key]).toFixed(2)}`);
+  }
 
   // Down walks the table (one cell repainted); Enter leaves it for the settings menu and Enter there builds a new pass.
   const keys = await keyToPicture(browser, url, programReady, ["ArrowDown"]);

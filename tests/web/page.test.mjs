@@ -366,6 +366,29 @@ describe("failures", () => {
     assert.ok(problems.length > 0);
   });
 
+  // The page's script: missing, sent with another type than JavaScript (which
+  // browsers refuse to run as a module), or cut short.
+  const scriptFailures = [
+    [{ status: 404, contentType: "text/plain", body: "gone" }, /untersetzung\.[0-9a-f]{16}\.js gave “404 Not Found”/],
+    [{ status: 200, contentType: "text/plain", body: "console.log(1);" },
+      /the host sends untersetzung\.[0-9a-f]{16}\.js as “text\/plain”, and browsers run scripts only when they come as JavaScript/],
+    [{ status: 200, contentType: "text/javascript", body: "class {" }, /cannot run the calculator's script \(.*SyntaxError/],
+  ];
+  for (const [reply, message] of scriptFailures) {
+    it(`the page's script answered with ${reply.status} ${reply.contentType} “${reply.body}” gets a message`, async () => {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => {
+        if (request.url().endsWith(".js")) request.respond(reply);
+        else request.continue();
+      });
+      await page.goto(site.url);
+      assert.match(await failureText(), message);
+      assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+      const others = problems.filter((p) => !/\.js\b|Failed to load resource|MIME type|SyntaxError|Unexpected/.test(p));
+      assert.deepEqual(others, []);
+    });
+  }
+
   // The WebAssembly with another type than application/wasm: from the
   // right file the program still starts; another file in its place (as
   // from a host that answers every name with its front page) is named.
@@ -395,8 +418,8 @@ describe("failures", () => {
     await page.goto(pathToFileURL(`${sitePath}/index.html`).href);
     assert.match(await failureText(), /opened from a file.*serve its folder over HTTP.*scripts\/web --serve/);
     assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
-    // The browser itself complains that it cannot read the manifest from disk.
-    assert.deepEqual(problems.filter((p) => !/manifest|Failed to load resource: net::ERR_FAILED/.test(p)), []);
+    // The browser's own complaints are that it does not read the files from disk.
+    assert.deepEqual(problems.filter((p) => !/blocked by CORS policy|net::ERR_FAILED/.test(p)), []);
   });
 
   it("where the host refuses the page's inline scripts, the page says so", async () => {

@@ -116,6 +116,7 @@ function startRun() {
     present(rgba) {
       display.show(rgba);
       state.frames += 1;
+      document.body.classList.add("started");
     },
     takeInput: () => current.input.take(),
     inputArrived: () => current.input.arrived(),
@@ -227,11 +228,15 @@ function keepForOffline() {
   });
 }
 
-loadProgram(window.untersetzungDownload).then(
-  (loaded) => {
-    program = loaded;
-    startRun();
-    setTimeout(keepForOffline, 0);
-  },
-  (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
-);
+// Where the page's first script was refused (as by a Content-Security-Policy
+// without inline scripts), the page's own words say so and nothing starts.
+if (window.untersetzungProgram !== undefined) {
+  loadProgram(window.untersetzungProgram).then(
+    (loaded) => {
+      program = loaded;
+      startRun();
+      setTimeout(keepForOffline, 0);
+    },
+    (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
+  );
+}
