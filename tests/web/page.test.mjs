@@ -5,39 +5,15 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { after, afterEach, before, beforeEach, describe, it } from "node:test";
+import { describe, it } from "node:test";
 
-import { launchBrowser, openPage, serveSite } from "./support/browser.mjs";
-import { Calculator, differenceFromScreen } from "./support/calculator.mjs";
-import { headlessScreen } from "./support/headless.mjs";
+import { Calculator } from "./support/calculator.mjs";
 import { sitePath } from "./support/paths.mjs";
+import {
+  assertNoProblems, assertShowsHeadlessScreen, browser, page, problems, site, useBrowserPages,
+} from "./support/pages.mjs";
 
-let browser, site, page, problems;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
-beforeEach(async () => {
-  ({ page, problems } = await openPage(browser));
-  await page.setViewport({ width: 1400, height: 1100 });
-});
-afterEach(async () => {
-  await page.browserContext().close();
-});
-
-function assertNoProblems() {
-  assert.deepEqual(problems, [], "the page reported problems");
-}
-
-async function assertShowsHeadlessScreen(calculator, language = "de") {
-  const difference = differenceFromScreen(await calculator.canvasPixels(), headlessScreen(calculator.script, language));
-  assert.equal(difference, "", `after the keys "${calculator.script}" the canvas is not what the headless runner draws in ${language}`);
-}
+useBrowserPages();
 
 // Processor seconds (user and system) that process `pid` has used so far.
 const clockTicks = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
@@ -143,10 +119,10 @@ describe("languages", () => {
     it(`a browser for ${languages} gets the program in ${language}`, async () => {
       await browseIn(languages);
       const calculator = await Calculator.open(page, site.url);
-      await assertShowsHeadlessScreen(calculator, language);
+      await assertShowsHeadlessScreen(calculator, { language });
       for (const token of ["Enter", "Left", "Enter"]) {
         await calculator.press(token);
-        await assertShowsHeadlessScreen(calculator, language);
+        await assertShowsHeadlessScreen(calculator, { language });
       }
       assertNoProblems();
     });

@@ -1,5 +1,5 @@
-// What the headless runner draws for a key script in a language: the picture
-// the page must show.
+// What the headless runner draws for a key script in a language, in the
+// extended mode if asked: the picture the page must show.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -10,13 +10,14 @@ import { decodePng } from "./png.mjs";
 
 const screens = new Map();
 
-export function headlessScreen(keys, language = "de") {
-  const key = `${language} ${keys}`;
+export function headlessScreen(keys, { language = "de", extended = false } = {}) {
+  const options = ["--lang", language, ...(extended ? ["--extended"] : [])];
+  const key = `${options.join(" ")} ${keys}`;
   if (!screens.has(key)) {
     const dir = mkdtempSync(join(tmpdir(), "untersetzung-web-"));
     try {
       const png = join(dir, "screen.png");
-      execFileSync(headlessRunner, ["--lang", language, "--keys", keys, "--png", png],
+      execFileSync(headlessRunner, [...options, "--keys", keys, "--png", png],
         { stdio: ["ignore", "ignore", "pipe"], timeout: 10_000 });
       screens.set(key, decodePng(readFileSync(png)));
     } finally {

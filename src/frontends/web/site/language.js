@@ -2,12 +2,12 @@
 // one: the first of the browser's languages that it speaks, German or English
 // of any region, else English.
 
-const spoken = ["de", "en"];
+const programLanguages = ["de", "en"];
 
 export function browserLanguage(languages) {
   for (const tag of languages ?? []) {
     const language = String(tag).toLowerCase().split("-")[0];
-    if (spoken.includes(language)) return language;
+    if (programLanguages.includes(language)) return language;
   }
   return "en";
 }

@@ -1,13 +1,15 @@
 // The page: the program's screen on the canvas, its input from the keyboard,
 // the key pad, clicks and the wheel; the session in the address's fragment,
 // replayed on load, on a change of the fragment and for undo; the end of a
-// run with its console lines; the service worker that keeps the site for
-// offline use.
+// run with its console lines; what the program says for assistive
+// technology; the page's own lines in the program's language; the service
+// worker that keeps the site for offline use.
 import { Display, watchDeviceWidth } from "./display.js";
 import { InputQueue } from "./input-queue.js";
 import { browserKeepsKey, isUndoKey, tokenOfKey } from "./keys.js";
 import { wireKeypad } from "./keypad.js";
 import { browserLanguage } from "./language.js";
+import { pageLines, showPageLines } from "./page-texts.js";
 import { wirePointer } from "./pointer.js";
 import { PageFailure, loadProgram, prepareRun } from "./program.js";
 import { parseSession, programArguments, sessionFragment } from "./session.js";
@@ -22,6 +24,8 @@ const consoleText = document.getElementById("console");
 const endedText = document.getElementById("ended-text");
 const restartButton = document.getElementById("restart");
 const failureText = document.getElementById("failure");
+const spoken = document.getElementById("spoken");
+const screenText = document.getElementById("screen-text");
 const keypad = document.getElementById("keypad");
 const keypadToggle = document.getElementById("keypad-toggle");
 const undoButtons = document.querySelectorAll('[data-action="undo"]');
@@ -71,9 +75,16 @@ function showFailure(message) {
   document.body.classList.add("failed");
 }
 
+// The language the program runs in: the session's, else the browser's.
+function programLanguage() {
+  return session.lang ?? browserLanguage(navigator.languages);
+}
+
 function updateButtons() {
   for (const button of undoButtons) button.disabled = session.keys.length === 0;
-  const language = session.lang ?? browserLanguage(navigator.languages);
+  const language = programLanguage();
+  showPageLines(document, language);
+  spoken.lang = screenText.lang = language;
   for (const button of languageButtons) {
     button.hidden = !state.options.includes("--lang");
     button.setAttribute("aria-pressed", String(button.dataset.lang === language));
@@ -89,7 +100,8 @@ function endRun(current, exitCode) {
   updateButtons();
   consoleText.textContent = current.lines.join("\n");
   consoleText.hidden = current.lines.length === 0;
-  endedText.textContent = exitCode === 0 ? "The program has ended." : `The program has ended with exit code ${exitCode}.`;
+  const lines = pageLines(programLanguage());
+  endedText.textContent = exitCode === 0 ? lines.ended : lines.endedWith(exitCode);
   canvas.hidden = true;
   endedPanel.hidden = false;
   document.body.classList.add("ended");
@@ -122,16 +134,26 @@ function startRun() {
     inputArrived: () => current.input.arrived(),
     clearConsole() { current.lines.length = 0; },
     writeConsoleLine(text) { current.lines.push(text); },
+    // Where the highlight is, for the live region, and the screen's texts
+    // one a line; only for the picture that waits, not for those replayed.
+    narrate(said, shown) {
+      if (run !== current) return;
+      spoken.textContent = said;
+      screenText.replaceChildren(...shown.split("\n").map((line) => {
+        const paragraph = document.createElement("p");
+        paragraph.textContent = line;
+        return paragraph;
+      }));
+    },
     ended(exitCode) {
       if (run === current) endRun(current, exitCode);
     },
   };
-  const language = session.lang ?? browserLanguage(navigator.languages);
   prepareRun(program, host, showFailure).then(({ options, start }) => {
     if (run !== current) return;
     state.options = options;
     updateButtons();
-    start(programArguments({ ...session, lang: language }, options));
+    start(programArguments({ ...session, lang: programLanguage() }, options));
     if (run === current) state.ready = true;
   }, (error) => showFailure(String(error)));
 }

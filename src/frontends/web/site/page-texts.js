@@ -1,0 +1,54 @@
+// The page's own lines around the program, in the program's languages: the
+// hint, the buttons, the end panel and the names assistive technology reads.
+// The screens' texts are the program's own and come from it, never from here.
+// An element names its line in data-text (its text), data-label (its
+// aria-label) or data-title (its title).
+const linesByLanguage = {
+  en: {
+    title: "Untersetzung – gear reduction calculator",
+    screen: "The calculator's screen",
+    hint: "Keys: ↑ ↓ ← → move · Enter chooses · 0–9 and ⌫ edit a number · Esc on the exit line ends",
+    undo: "Undo",
+    undoTitle: "Undo the last input (Ctrl+Z)",
+    undoLast: "Undo the last input",
+    keypadToggle: "Key pad",
+    extended: "Extended",
+    extendedTitle: "The tire screen also with top speed and the pairing nearest a target rollout; starts anew",
+    keypad: "Key pad",
+    up: "Up", down: "Down", left: "Left", right: "Right", backspace: "Backspace",
+    restart: "Start again",
+    ended: "The program has ended.",
+    endedWith: (code) => `The program has ended with exit code ${code}.`,
+  },
+  de: {
+    title: "Untersetzung – Rechner für die Untersetzung",
+    screen: "Der Bildschirm des Rechners",
+    hint: "Tasten: ↑ ↓ ← → bewegen · Enter wählt · 0–9 und ⌫ ändern eine Zahl · Esc in der Zeile zum Beenden beendet",
+    undo: "Zurück",
+    undoTitle: "Die letzte Eingabe zurücknehmen (Strg+Z)",
+    undoLast: "Die letzte Eingabe zurücknehmen",
+    keypadToggle: "Tastenfeld",
+    extended: "Erweitert",
+    extendedTitle: "Der Reifenbildschirm auch mit Höchstgeschwindigkeit und der Paarung, die dem Ziel-Rollout am nächsten kommt; beginnt neu",
+    keypad: "Tastenfeld",
+    up: "Hoch", down: "Runter", left: "Links", right: "Rechts", backspace: "Rücktaste",
+    restart: "Neu starten",
+    ended: "Das Programm ist beendet.",
+    endedWith: (code) => `Das Programm ist mit dem Exit-Code ${code} beendet.`,
+  },
+};
+
+// The lines of `language` (one of the program's), English for any other.
+export function pageLines(language) {
+  return linesByLanguage[language] ?? linesByLanguage.en;
+}
+
+// Puts the lines of `language` into the page, and its <html lang>.
+export function showPageLines(document, language) {
+  const chosen = pageLines(language);
+  document.documentElement.lang = language;
+  document.title = chosen.title;
+  for (const element of document.querySelectorAll("[data-text]")) element.textContent = chosen[element.dataset.text];
+  for (const element of document.querySelectorAll("[data-label]")) element.setAttribute("aria-label", chosen[element.dataset.label]);
+  for (const element of document.querySelectorAll("[data-title]")) element.title = chosen[element.dataset.title];
+}

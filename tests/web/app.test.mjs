@@ -1,0 +1,229 @@
+// The page as an app in headless Chromium: kept for offline use and
+// installable, laid out for every screen shape, read by screen readers, and
+// its session kept in the address by replay. Every picture is compared pixel
+// for pixel with what the headless runner draws for the same keys.
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+
+import { serveSite } from "./support/browser.mjs";
+import { Calculator } from "./support/calculator.mjs";
+import {
+  assertNoProblems, assertShowsHeadlessScreen, browser, page, site, useBrowserPages,
+} from "./support/pages.mjs";
+
+useBrowserPages();
+
+describe("offline and installable", () => {
+  it("after one visit a reload without network starts the program, and its pictures are the runner's", async () => {
+    // A server of its own, so that it can be gone; the default context, as
+    // an installed app's, since the browser offers no install in incognito.
+    const own = await serveSite();
+    const appPage = await browser.defaultBrowserContext().newPage();
+    const appProblems = [];
+    appPage.on("pageerror", (error) => appProblems.push(error.message));
+    try {
+      await appPage.setViewport({ width: 1400, height: 1100 });
+      await Calculator.open(appPage, own.url);
+      await appPage.evaluate(() => navigator.serviceWorker.ready);
+
+      const cdp = await appPage.createCDPSession();
+      const manifest = await cdp.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, []);
+      assert.equal(JSON.parse(manifest.data).display, "standalone");
+      assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+
+      own.server.closeAllConnections();
+      await new Promise((resolve) => own.server.close(resolve));
+      await appPage.setOfflineMode(true);
+      await appPage.reload();
+      const calculator = new Calculator(appPage);
+      await calculator.settled();
+      await assertShowsHeadlessScreen(calculator);
+      for (const token of ["Enter", "Left", "Enter", "Down"]) {
+        await calculator.press(token);
+        await assertShowsHeadlessScreen(calculator);
+      }
+      assert.deepEqual(appProblems, []);
+    } finally {
+      await appPage.evaluate(async () => {
+        for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+        for (const name of await caches.keys()) await caches.delete(name);
+      }).catch(() => {});
+      await appPage.close();
+    }
+  });
+});
+
+describe("every screen shape", () => {
+  // Layout shifts from the start, as the page's CLS counts them.
+  const countShifts = () => {
+    window.layoutShifts = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.layoutShifts += entry.value;
+    }).observe({ type: "layout-shift", buffered: true });
+  };
+  const touch = { hasTouch: true, isMobile: true };
+  const shapes = [
+    ["a laptop", { width: 1280, height: 800 }],
+    ["a laptop at 125 %", { width: 1366, height: 768, deviceScaleFactor: 1.25 }],
+    ["a laptop at 150 %", { width: 1280, height: 720, deviceScaleFactor: 1.5 }],
+    ["a laptop at 200 %", { width: 1280, height: 720, deviceScaleFactor: 2 }],
+    ["a phone upright", { width: 390, height: 844, deviceScaleFactor: 3, ...touch }],
+    ["a phone on its side", { width: 844, height: 390, deviceScaleFactor: 3, ...touch }],
+    ["a tablet upright", { width: 820, height: 1180, deviceScaleFactor: 2, ...touch }],
+    ["a tablet on its side", { width: 1180, height: 820, deviceScaleFactor: 2, ...touch }],
+  ];
+  for (const [name, viewport] of shapes) {
+    it(`${name} (${viewport.width} × ${viewport.height} @${viewport.deviceScaleFactor ?? 1}): all in view, ` +
+      `${viewport.hasTouch ? "with the key pad" : "by a whole factor of device pixels"}, no layout shift`, async () => {
+      await page.setViewport(viewport);
+      await page.evaluateOnNewDocument(countShifts);
+      const calculator = await Calculator.open(page, site.url);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const layout = await page.evaluate(() => {
+        const box = (selector) => {
+          const { left, top, right, bottom, width } = document.querySelector(selector).getBoundingClientRect();
+          return { left, top, right, bottom, width };
+        };
+        const root = document.scrollingElement;
+        return {
+          screen: box("#screen"), keypad: box("#keypad"), dpr: devicePixelRatio,
+          scrolls: root.scrollHeight > innerHeight || root.scrollWidth > innerWidth,
+          keypadShown: getComputedStyle(document.getElementById("keypad")).display !== "none",
+          width: innerWidth, height: innerHeight, shifts: window.layoutShifts,
+        };
+      });
+      const inView = ({ left, top, right, bottom }) => left >= 0 && top >= 0 && right <= layout.width && bottom <= layout.height;
+      assert.equal(layout.scrolls, false, "the page scrolls");
+      assert.ok(inView(layout.screen), `the picture is out of view: ${JSON.stringify(layout)}`);
+      assert.equal(layout.keypadShown, Boolean(viewport.hasTouch));
+      if (viewport.hasTouch) {
+        assert.ok(inView(layout.keypad), `the key pad is out of view: ${JSON.stringify(layout)}`);
+        // Upright the key pad is below the picture, on its side beside it.
+        if (viewport.height > viewport.width) assert.ok(layout.keypad.top >= layout.screen.bottom);
+        else assert.ok(layout.keypad.left >= layout.screen.right);
+        // It fills most of its space: the picture is no stamp.
+        assert.ok(layout.screen.width >= 0.8 * Math.min(layout.width, ((layout.height * 4) / 3) - 1) ||
+          layout.screen.width >= 0.6 * layout.width, `the picture is small: ${JSON.stringify(layout)}`);
+      } else {
+        const devicePixels = layout.screen.width * layout.dpr;
+        assert.ok(Math.abs(devicePixels - 640 * Math.round(devicePixels / 640)) < 0.01 && devicePixels >= 640,
+          `${devicePixels} device pixels wide is no whole factor of 640`);
+      }
+      assert.ok(layout.shifts < 0.02, `layout shift ${layout.shifts}`);
+      await assertShowsHeadlessScreen(calculator);
+      assertNoProblems();
+    });
+  }
+});
+
+describe("screen readers", () => {
+  const spoken = () => page.$eval("#spoken", (region) => region.textContent);
+
+  it("the polite live region says where the highlight is, in the table and on the tire screen", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    assert.equal(await page.$eval("#spoken", (region) => region.getAttribute("aria-live")), "polite");
+    for (const token of ["Down", "Down"]) await calculator.press(token);
+    assert.match(await spoken(), /\b10\.27\b/);
+    for (const token of ["Enter", "Left", "Enter", "Down"]) await calculator.press(token);
+    const said = await spoken();
+    assert.match(said, /Neuer Reifendurchmesser/);
+    assert.match(said, /\b80\b/);
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+
+  it("the accessibility tree holds the screen's texts, and only the last screen's after a replay", async () => {
+    await Calculator.open(page, site.url, ["Enter", "Left", "Enter"]);
+    const snapshot = await page.accessibility.snapshot({ interestingOnly: false });
+    const names = [];
+    const walk = (node) => {
+      if (node.name) names.push(node.name);
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(snapshot);
+    for (const text of ["Untersetzungsanpassung", "Alter Reifendurchmesser", "70 mm", "Neuer Reifendurchmesser", "Exit"]) {
+      assert.ok(names.includes(text), `"${text}" is not in the accessibility tree`);
+    }
+    assert.ok(!names.includes("Untersetzungstabelle"), "the table's title is still there");
+    assertNoProblems();
+  });
+});
+
+describe("sessions", () => {
+  const currentHash = (expected) => page.waitForFunction((hash) => location.hash === hash, { timeout: 5000 }, expected);
+
+  it("a link with keys replays them, and the fragment follows every input", async () => {
+    const calculator = await Calculator.open(page, site.url, ["Enter", "Left", "Enter"]);
+    assert.equal((await calculator.state()).frames, 1, "pictures of the replay were shown");
+    await assertShowsHeadlessScreen(calculator);
+    await calculator.press("Down");
+    await calculator.press("8");
+    await currentHash("#keys=Enter+Left+Enter+Down+8");
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+
+  it("undo after Esc Esc goes back into the program, from the end panel and by Ctrl+Z", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    await calculator.press("Esc");
+    await calculator.press("Esc");
+    assert.equal((await calculator.state()).ended, true);
+    const { frames } = await calculator.state();
+    await page.click('#ended [data-action="undo"]');
+    await calculator.settleAfter(frames);
+    calculator.keys.pop();
+    assert.equal((await calculator.state()).ended, false);
+    await currentHash("#keys=Esc");
+    await assertShowsHeadlessScreen(calculator);
+
+    const before = (await calculator.state()).frames;
+    await page.keyboard.down("Control");
+    await page.keyboard.press("z");
+    await page.keyboard.up("Control");
+    await calculator.settleAfter(before);
+    calculator.keys.pop();
+    await currentHash("");
+    await assertShowsHeadlessScreen(calculator);
+    assert.equal(await page.$eval('#controls [data-action="undo"]', (button) => button.disabled), true);
+    assertNoProblems();
+  });
+
+  it("the extended switch starts anew in the extended mode, kept in the fragment", async () => {
+    const calculator = await Calculator.open(page, site.url, ["Down"]);
+    const { frames } = await calculator.state();
+    await page.click('[data-action="extended"]');
+    await calculator.settleAfter(frames);
+    calculator.keys = [];
+    assert.equal(await page.$eval('[data-action="extended"]', (button) => button.getAttribute("aria-pressed")), "true");
+    for (const token of ["Enter", "Left", "Enter"]) await calculator.press(token);
+    await currentHash("#extended&keys=Enter+Left+Enter");
+    await assertShowsHeadlessScreen(calculator, { extended: true });
+
+    // Opened from that link, and switched off again.
+    await page.reload();
+    await calculator.settled();
+    await assertShowsHeadlessScreen(calculator, { extended: true });
+    const reloaded = await calculator.state();
+    await page.click('[data-action="extended"]');
+    await calculator.settleAfter(reloaded.frames);
+    calculator.keys = [];
+    await currentHash("");
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+
+  it("the end panel shows the console lines, Start again and undo; the key pad and key line are gone", async () => {
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const calculator = await Calculator.open(page, site.url);
+    await calculator.tap("Esc");
+    await calculator.tap("Esc");
+    const shown = (selector) => page.$eval(selector, (element) => element.checkVisibility());
+    for (const selector of ["#ended", "#ended-text", "#restart", '#ended [data-action="undo"]']) {
+      assert.equal(await shown(selector), true, selector);
+    }
+    for (const selector of ["#screen", "#keypad", "#controls"]) assert.equal(await shown(selector), false, selector);
+    assert.equal(await page.$eval("#ended-text", (p) => p.textContent), "Das Programm ist beendet.");
+    assertNoProblems();
+  });
+});
