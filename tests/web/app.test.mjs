@@ -133,6 +133,19 @@ describe("screen readers", () => {
     assertNoProblems();
   });
 
+  // The warning after a number out of range waits for a key of its own.
+  it("the warning line is said, and the key that dismisses it gives the runner's pictures", async () => {
+    const toKv = ["Enter", "Left", "Enter", "Down", "Down", "Down", "Down", "Down", "Enter"];
+    const calculator = await Calculator.open(page, `${site.url}#extended&keys=${toKv.join("+")}`);
+    calculator.keys = [...toKv];
+    for (const token of ["9", "9", "9", "9", "9", "Enter"]) await calculator.press(token);
+    assert.match(await spoken(), /Achtung bitte nur Zahlen von 0 bis 65535 eingeben/);
+    await assertShowsHeadlessScreen(calculator, ["--extended"]);
+    await calculator.press("Esc");
+    await assertShowsHeadlessScreen(calculator, ["--extended"]);
+    assertNoProblems();
+  });
+
   it("the accessibility tree holds the screen's texts, and only the last screen's after a replay", async () => {
     await Calculator.open(page, site.url, ["Enter", "Left", "Enter"]);
     const snapshot = await page.accessibility.snapshot({ interestingOnly: false });

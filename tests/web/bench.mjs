@@ -47,17 +47,21 @@ function percentile95(values) {
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// The page's HTML holds all its JavaScript (the program's and its own) and
-// its stylesheet; the program's WebAssembly is the other file it loads.
+// The first load is the page (with its stylesheet and first script), the
+// page's script (the program's JavaScript and the page's own) and the
+// program's WebAssembly; the rest (icons, manifest, service worker) comes
+// after the first picture.
 function transferSizes() {
   const sizes = readdirSync(sitePath).map((name) => {
     const bytes = readFileSync(join(sitePath, name));
     return { name, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
   });
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
-  const loaded = sizes.filter((file) => file.name === "index.html" || file.name.endsWith(".wasm"));
+  const hashed = sizes.filter((file) => /\.[0-9a-f]{16}\.(js|wasm)$/.test(file.name));
+  const first = [...hashed, ...sizes.filter((file) => file.name === "index.html")];
   for (const file of sizes) console.log(`| ${file.name} | ${file.raw} B | ${file.gzip} B |`);
-  console.log(`| the first load: the WebAssembly and the page with all the JavaScript | ${sum(loaded, "raw")} B | ${sum(loaded, "gzip")} B |`);
+  console.log(`| the WebAssembly and the JavaScript | ${sum(hashed, "raw")} B | ${sum(hashed, "gzip")} B |`);
+  console.log(`| the first load: those and the page | ${sum(first, "raw")} B | ${sum(first, "gzip")} B |`);
   console.log(`| the whole site | ${sum(sizes, "raw")} B | ${sum(sizes, "gzip")} B |`);
 }
 
