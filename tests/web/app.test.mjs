@@ -140,9 +140,9 @@ describe("screen readers", () => {
     calculator.keys = [...toKv];
     for (const token of ["9", "9", "9", "9", "9", "Enter"]) await calculator.press(token);
     assert.match(await spoken(), /Achtung bitte nur Zahlen von 0 bis 65535 eingeben/);
-    await assertShowsHeadlessScreen(calculator, ["--extended"]);
+    await assertShowsHeadlessScreen(calculator, { extended: true });
     await calculator.press("Esc");
-    await assertShowsHeadlessScreen(calculator, ["--extended"]);
+    await assertShowsHeadlessScreen(calculator, { extended: true });
     assertNoProblems();
   });
 
@@ -174,6 +174,51 @@ describe("sessions", () => {
     await calculator.press("8");
     await currentHash("#keys=Enter+Left+Enter+Down+8");
     await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+
+  it("a link with a language starts the program in it, whatever the browser's languages", async () => {
+    const keys = ["Enter", "Left", "Enter", "Down"];
+    const calculator = await Calculator.open(page, `${site.url}#lang=en&keys=${keys.join("+")}`);
+    calculator.keys = [...keys];
+    await assertShowsHeadlessScreen(calculator, { language: "en" });
+    await calculator.press("Down");
+    await assertShowsHeadlessScreen(calculator, { language: "en" });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    assertNoProblems();
+  });
+
+  it("the language switch replays the session in the other language, showing only its last picture", async () => {
+    const calculator = await Calculator.open(page, site.url);
+    for (const token of ["Down", "Down", "Enter"]) await calculator.press(token);
+    const pageText = () => page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      hint: document.querySelector(".hint").textContent,
+      restart: document.getElementById("restart").textContent,
+      pressed: [...document.querySelectorAll("[data-lang]")].map((b) => `${b.dataset.lang}:${b.getAttribute("aria-pressed")}`),
+    }));
+    const german = await pageText();
+    assert.equal(german.lang, "de");
+    assert.deepEqual(german.pressed, ["de:true", "en:false"]);
+    for (const [language, other] of [["en", "de"], ["de", "en"]]) {
+      const { frames } = await calculator.state();
+      await page.click(`[data-lang="${language}"]`);
+      await calculator.settleAfter(frames);
+      assert.equal((await calculator.state()).frames, frames + 1, "pictures in between were shown");
+      await assertShowsHeadlessScreen(calculator, { language });
+      await currentHash(`#lang=${language}&keys=Down+Down+Enter`);
+      const shown = await pageText();
+      assert.equal(shown.lang, language);
+      assert.deepEqual(shown.pressed, [`de:${language === "de"}`, `en:${language === "en"}`]);
+      if (language === "en") {
+        assert.notEqual(shown.hint, german.hint);
+        assert.match(shown.hint, /^Keys:/);
+        assert.equal(shown.restart, "Start again");
+      } else {
+        assert.deepEqual(shown, german);
+      }
+      assert.equal(await page.$eval("#spoken", (region) => region.lang), language, `not ${other}`);
+    }
     assertNoProblems();
   });
 
