@@ -3,10 +3,16 @@
 // its session kept in the address by replay. Every picture is compared pixel
 // for pixel with what the headless runner draws for the same keys.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { describe, it } from "node:test";
 
+import { serveDirectory } from "../../src/frontends/web/tools/serve.mjs";
 import { serveSite } from "./support/browser.mjs";
 import { Calculator } from "./support/calculator.mjs";
+import { sitePath } from "./support/paths.mjs";
 import {
   assertNoProblems, assertShowsHeadlessScreen, browser, page, site, useBrowserPages,
 } from "./support/pages.mjs";
@@ -50,6 +56,76 @@ describe("offline and installable", () => {
         for (const name of await caches.keys()) await caches.delete(name);
       }).catch(() => {});
       await appPage.close();
+    }
+  });
+});
+
+describe("versions", () => {
+  // A copy of the site that a test turns into another version: index.html
+  // with a marker, and sw.js with that file's hash (or, for a broken
+  // version, a hash that no file has) and a version of its own.
+  function siteCopy() {
+    const dir = mkdtempSync(join(tmpdir(), "untersetzung-site-"));
+    cpSync(sitePath, dir, { recursive: true });
+    const release = (name, { broken = false } = {}) => {
+      const page = readFileSync(join(dir, "index.html"), "utf8").replace("<head>", `<head>\n<meta name="release" content="${name}">`);
+      writeFileSync(join(dir, "index.html"), page);
+      const hash = broken ? "0".repeat(64) : createHash("sha256").update(page).digest("hex");
+      const worker = readFileSync(join(dir, "sw.js"), "utf8")
+        .replace(/"\.\/": "[0-9a-f]{64}"/, `"./": "${hash}"`)
+        .replace(/const version = "[^"]*";/, `const version = "${name}";`);
+      writeFileSync(join(dir, "sw.js"), worker);
+    };
+    return { dir, release };
+  }
+
+  const release = () => page.evaluate(() => document.querySelector('meta[name="release"]')?.content ?? "first");
+  const keptVersions = () => page.evaluate(async () => (await caches.keys()).map((name) => name.split(" ").pop()));
+
+  it("a new version is taken whole on the load after the one that found it; a broken one not at all", async () => {
+    const { dir, release: make } = siteCopy();
+    const own = await serveDirectory(dir);
+    const url = `http://127.0.0.1:${own.address().port}/`;
+    try {
+      await Calculator.open(page, url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const [first] = await keptVersions();
+
+      make("second");
+      await page.reload();
+      await new Calculator(page).settled();
+      assert.equal(await release(), "first", "the load that finds the new version still shows the old one");
+      await page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0].endsWith(" second");
+      }, { timeout: 10_000, polling: 100 });
+      await page.reload();
+      const calculator = new Calculator(page);
+      await calculator.settled();
+      assert.equal(await release(), "second");
+      assert.notEqual(first, "second");
+
+      // A version whose page is not the one its worker names is refused:
+      // the kept version goes on, also offline.
+      make("third", { broken: true });
+      await page.reload();
+      await calculator.settled();
+      await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration.installing === null && registration.waiting === null;
+      }, { timeout: 10_000, polling: 100 });
+      assert.deepEqual(await keptVersions(), ["second"]);
+      own.closeAllConnections();
+      await new Promise((resolve) => own.close(resolve));
+      await page.setOfflineMode(true);
+      await page.reload();
+      await calculator.settled();
+      assert.equal(await release(), "second");
+      await calculator.press("Down");
+      await assertShowsHeadlessScreen(calculator);
+    } finally {
+      own.close();
+      rmSync(dir, { recursive: true, force: true });
     }
   });
 });
