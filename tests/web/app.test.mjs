@@ -164,6 +164,10 @@ describe("every screen shape", () => {
         const root = document.scrollingElement;
         return {
           screen: box("#screen"), keypad: box("#keypad"), dpr: devicePixelRatio,
+          buttons: [...document.querySelectorAll("#controls button")].map((button) => {
+            const { left, top, right, bottom } = button.getBoundingClientRect();
+            return { name: button.textContent, shown: button.checkVisibility(), left, top, right, bottom };
+          }),
           scrolls: root.scrollHeight > innerHeight || root.scrollWidth > innerWidth,
           keypadShown: getComputedStyle(document.getElementById("keypad")).display !== "none",
           width: innerWidth, height: innerHeight, shifts: window.layoutShifts,
@@ -173,6 +177,9 @@ describe("every screen shape", () => {
       assert.equal(layout.scrolls, false, "the page scrolls");
       assert.ok(inView(layout.screen), `the picture is out of view: ${JSON.stringify(layout)}`);
       assert.equal(layout.keypadShown, Boolean(viewport.hasTouch));
+      for (const button of layout.buttons) {
+        assert.ok(button.shown && inView(button), `the button ${button.name} is out of view: ${JSON.stringify(button)}`);
+      }
       if (viewport.hasTouch) {
         assert.ok(inView(layout.keypad), `the key pad is out of view: ${JSON.stringify(layout)}`);
         // Upright the key pad is below the picture, on its side beside it.

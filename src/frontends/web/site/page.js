@@ -15,7 +15,8 @@ import { PageFailure, loadProgram, prepareRun } from "./program.js";
 import { parseSession, programArguments, sessionFragment } from "./session.js";
 
 // For tests and tools: what the program is doing.
-const state = { ready: false, waiting: false, frames: 0, ended: false, exitCode: null, options: [] };
+// `options` are those the program takes, null until it has loaded.
+const state = { ready: false, waiting: false, frames: 0, ended: false, exitCode: null, options: null };
 window.untersetzung = state;
 
 const canvas = document.getElementById("screen");
@@ -80,16 +81,22 @@ function programLanguage() {
   return session.lang ?? browserLanguage(navigator.languages);
 }
 
+// Whether the program takes an option; until it has loaded, the page's
+// switches are there, so that nothing moves when it comes.
+function offers(option) {
+  return state.options?.includes(option) ?? true;
+}
+
 function updateButtons() {
   for (const button of undoButtons) button.disabled = session.keys.length === 0;
   const language = programLanguage();
   showPageLines(document, language);
   spoken.lang = screenText.lang = language;
   for (const button of languageButtons) {
-    button.hidden = !state.options.includes("--lang");
+    button.hidden = !offers("--lang");
     button.setAttribute("aria-pressed", String(button.dataset.lang === language));
   }
-  extendedButton.hidden = !state.options.includes("--extended");
+  extendedButton.hidden = !offers("--extended");
   extendedButton.setAttribute("aria-pressed", String(session.extended));
 }
 
