@@ -118,9 +118,11 @@ function endRun(current, exitCode) {
 }
 
 // Starts the program anew and replays the session's inputs into it; only
-// the picture after the last of them is shown.
+// the picture after the last of them is shown. Before the program has
+// loaded there is nothing to start: its first run takes the session as it
+// is then.
 function startRun() {
-  if (failed) return;
+  if (failed || program === null) return;
   const current = {
     input: new InputQueue(session.keys, (waiting) => { if (run === current) state.waiting = waiting; }),
     lines: [],
@@ -174,7 +176,7 @@ function send(token) {
 }
 
 function undo() {
-  if (program === null || session.keys.length === 0) return;
+  if (session.keys.length === 0) return;
   session.keys.pop();
   saveSession();
   startRun();
@@ -224,6 +226,7 @@ restartButton.addEventListener("click", () => {
 // A language keeps the session: it is replayed in the other language.
 for (const button of languageButtons) {
   button.addEventListener("click", () => {
+    if (button.dataset.lang === programLanguage()) return;
     session.lang = button.dataset.lang;
     saveSession();
     startRun();
