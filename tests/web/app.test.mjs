@@ -265,6 +265,8 @@ describe("sessions", () => {
     const calculator = await Calculator.open(page, `${site.url}#lang=en&keys=${keys.join("+")}`);
     calculator.keys = [...keys];
     await assertShowsHeadlessScreen(calculator, { language: "en" });
+    const spoken = await page.$eval("#spoken", (region) => region.textContent);
+    assert.match(spoken, /^New tire diameter\b.*\b80\b/, "the live region speaks the program's English");
     await calculator.press("Down");
     await assertShowsHeadlessScreen(calculator, { language: "en" });
     assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
