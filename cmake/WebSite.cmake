@@ -1,4 +1,4 @@
-# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DMODULES=LIST -DKEPT=LIST -P WebSite.cmake
+# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DMODULES=LIST -DKEPT=LIST [-DNODE=FILE] -P WebSite.cmake
 # Puts the web site together in SITE, from the page's files in SOURCE and
 # the program's JavaScript GLUE with its WebAssembly beside it:
 # - the WebAssembly as NAME.HASH.wasm, HASH from its content, so that no
@@ -6,7 +6,8 @@
 # - the page's script as NAME.HASH.js, one module: the program's JavaScript,
 #   then the page's MODULES in that order, each without its import lines
 #   and with its exports as plain declarations (so an import stands on one
-#   line, and the modules' top-level names differ);
+#   line, and the modules' top-level names differ; NODE, where given,
+#   parses the whole as a check);
 # - index.html from index.html.in, with those names, the stylesheet and the
 #   first script (boot.js) put in;
 # - sw.js from sw.js.in, with the SHA-256 of every file it keeps (index.html
