@@ -185,9 +185,10 @@ describe("every screen shape", () => {
         // Upright the key pad is below the picture, on its side beside it.
         if (viewport.height > viewport.width) assert.ok(layout.keypad.top >= layout.screen.bottom);
         else assert.ok(layout.keypad.left >= layout.screen.right);
-        // It fills most of its space: the picture is no stamp.
-        assert.ok(layout.screen.width >= 0.8 * Math.min(layout.width, ((layout.height * 4) / 3) - 1) ||
-          layout.screen.width >= 0.6 * layout.width, `the picture is small: ${JSON.stringify(layout)}`);
+        // The key pad leaves the picture most of the width or of the height.
+        const { width, top, bottom } = layout.screen;
+        assert.ok(width >= 0.6 * layout.width || bottom - top >= 0.8 * layout.height,
+          `the picture is small: ${JSON.stringify(layout)}`);
       } else {
         const devicePixels = layout.screen.width * layout.dpr;
         assert.ok(Math.abs(devicePixels - 640 * Math.round(devicePixels / 640)) < 0.01 && devicePixels >= 640,
