@@ -108,12 +108,18 @@ describe("versions", () => {
       // A version whose page is not the one its worker names is refused:
       // the kept version goes on, also offline.
       make("third", { broken: true });
-      await page.reload();
-      await calculator.settled();
-      await page.waitForFunction(async () => {
+      const outcome = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
-        return registration.installing === null && registration.waiting === null;
-      }, { timeout: 10_000, polling: 100 });
+        await registration.update();
+        const worker = registration.installing;
+        if (worker === null) return "no new worker";
+        return new Promise((resolve) => {
+          const settledState = () => ["redundant", "installed", "activated"].includes(worker.state);
+          if (settledState()) resolve(worker.state);
+          worker.addEventListener("statechange", () => { if (settledState()) resolve(worker.state); });
+        });
+      });
+      assert.equal(outcome, "redundant");
       assert.deepEqual(await keptVersions(), ["second"]);
       own.closeAllConnections();
       await new Promise((resolve) => own.close(resolve));
