@@ -624,6 +624,19 @@ TEST_F(WindowProgram, ALostXServerEndsItWithOneLineAndStatus3) {
   EXPECT_EQ(ProgramOutput(), "untersetzung: lost the display '" + name + "': the X server closed the connection\n");
 }
 
+// A window destroyed by another program: the same one line and status as
+// for a lost server, with the server's reason.
+TEST_F(WindowProgram, ItsWindowDestroyedFromOutsideEndsItWithOneLineAndStatus3) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  server_->DestroyWindow(window_);
+  const auto end = program_->WaitFor(kSettleTimeout);
+  ASSERT_TRUE(end) << "still running without its window";
+  EXPECT_TRUE(end->ExitedWith(3)) << end->Describe();
+  const std::string line = "untersetzung: lost the window on the display '" + server_->DisplayName() +
+                           "': the X server refused a request: BadWindow (invalid Window parameter)\n";
+  EXPECT_EQ(ProgramOutput(), line);
+}
+
 // Under a memory limit too tight for it, the program ends with one line
 // that names memory as the reason, wherever memory ran out.
 TEST_F(WindowProgram, AMemoryLimitTooTightForItIsNamedInOneLine) {

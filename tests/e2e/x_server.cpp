@@ -217,4 +217,9 @@ void XServer::SendDeleteWindow(XWindowId window) {
   XSync(display_, False);
 }
 
+void XServer::DestroyWindow(XWindowId window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
 }  // namespace untersetzung::testing

@@ -56,6 +56,8 @@ class XServer {
   // Asks the window to close the way a window manager's close button does: a
   // WM_PROTOCOLS client message naming WM_DELETE_WINDOW.
   void SendDeleteWindow(XWindowId window);
+  // Destroys another client's window, as xdotool windowclose does.
+  void DestroyWindow(XWindowId window);
 
  private:
   std::unique_ptr<ChildProcess> xvfb_;

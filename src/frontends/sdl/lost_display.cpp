@@ -14,6 +14,7 @@ namespace untersetzung {
 namespace {
 
 bool window_open = false;
+XErrorHandler xlib_error_handler = nullptr;  // Xlib's own, which prints several lines and exits
 
 // Xlib calls this when the connection fails and ends the program if it
 // returns: it does not.
@@ -28,9 +29,30 @@ bool window_open = false;
   std::_Exit(window_open ? kLostDisplayStatus : 1);
 }
 
+// Xlib calls this for a request the server refused. While the window is
+// open that means the window is gone (another program destroyed it, as
+// xdotool windowclose or a broken window manager does), and nothing can be
+// shown any more. Before that the libraries' own handling stays.
+int ReportRefusedRequest(Display* display, XErrorEvent* event) {
+  if (!window_open) return xlib_error_handler(display, event);
+  char what[128] = "";
+  XGetErrorText(display, event->error_code, what, sizeof what);
+  char reason[192];
+  std::snprintf(reason, sizeof reason, "the X server refused a request: %s", what);
+  std::fflush(stdout);
+  GiveBackStandardError();
+  ReportFailure("untersetzung", "lost the window on the display " + QuotedName(DisplayString(display)), reason);
+  std::_Exit(kLostDisplayStatus);
+}
+
 }  // namespace
 
-void EndWhenTheXConnectionFails() { XSetIOErrorHandler(ReportFailedConnection); }
+void EndWhenTheXConnectionFails() {
+  XSetIOErrorHandler(ReportFailedConnection);
+  // Set before SDL opens the display: SDL's own handler passes every error
+  // it does not expect on to the one it found.
+  xlib_error_handler = XSetErrorHandler(ReportRefusedRequest);
+}
 
 void SetWindowOpen(bool open) { window_open = open; }
 

@@ -10,7 +10,10 @@ inline constexpr int kLostDisplayStatus = 3;
 // own: while the display is being opened, "untersetzung: cannot open the
 // display ':1': REASON" and status 1, as any display that cannot be opened;
 // once the window is open (SetWindowOpen), "untersetzung: lost the display
-// ':1': the X server closed the connection" and kLostDisplayStatus.
+// ':1': the X server closed the connection" and kLostDisplayStatus. A
+// request the server refuses once the window is open (the window destroyed
+// by another program) ends it the same way: "untersetzung: lost the window
+// on the display ':1': the X server refused a request: REASON".
 void EndWhenTheXConnectionFails();
 void SetWindowOpen(bool open);
 
