@@ -132,7 +132,6 @@ function startRun() {
   endedPanel.hidden = true;
   canvas.hidden = false;
   document.body.classList.remove("ended");
-  updateButtons();
   const host = {
     present(rgba) {
       display.show(rgba);
@@ -161,8 +160,10 @@ function startRun() {
   prepareRun(program, host, showFailure).then(({ options, start }) => {
     if (run !== current) return;
     state.options = options;
-    updateButtons();
     start(programArguments({ ...session, lang: programLanguage() }, options));
+    // The page's lines and buttons after the picture, not before it: the
+    // browser shows neither until this task ends.
+    updateButtons();
     if (run === current) state.ready = true;
   }, (error) => showFailure(String(error)));
 }
