@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "frontends/sdl/stderr_capture.h"
 #include "text/failure_line.h"
@@ -16,17 +18,22 @@ namespace {
 bool window_open = false;
 XErrorHandler xlib_error_handler = nullptr;  // Xlib's own, which prints several lines and exits
 
+// Ends the program with its one line, the standard streams as they were.
+[[noreturn]] void EndWith(const std::string& what, std::string_view reason, int status) {
+  std::fflush(stdout);
+  GiveBackStandardError();
+  ReportFailure("untersetzung", what, reason);
+  std::_Exit(status);
+}
+
 // Xlib calls this when the connection fails and ends the program if it
 // returns: it does not.
 [[noreturn]] int ReportFailedConnection(Display* display) {
   const int error = errno;
   const bool closed = error == 0 || error == EPIPE || error == ECONNRESET || error == EAGAIN;
-  std::fflush(stdout);
-  GiveBackStandardError();
   const std::string name = QuotedName(DisplayString(display));
-  ReportFailure("untersetzung", (window_open ? "lost the display " : "cannot open the display ") + name,
-                closed ? "the X server closed the connection" : SystemReason(error));
-  std::_Exit(window_open ? kLostDisplayStatus : 1);
+  EndWith((window_open ? "lost the display " : "cannot open the display ") + name,
+          closed ? "the X server closed the connection" : SystemReason(error), window_open ? kLostDisplayStatus : 1);
 }
 
 // Xlib calls this for a request the server refused. While the window is
@@ -39,10 +46,7 @@ int ReportRefusedRequest(Display* display, XErrorEvent* event) {
   XGetErrorText(display, event->error_code, what, sizeof what);
   char reason[192];
   std::snprintf(reason, sizeof reason, "the X server refused a request: %s", what);
-  std::fflush(stdout);
-  GiveBackStandardError();
-  ReportFailure("untersetzung", "lost the window on the display " + QuotedName(DisplayString(display)), reason);
-  std::_Exit(kLostDisplayStatus);
+  EndWith("lost the window on the display " + QuotedName(DisplayString(display)), reason, kLostDisplayStatus);
 }
 
 }  // namespace
