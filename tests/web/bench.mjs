@@ -2,7 +2,11 @@
 // scripts/web. Transfer sizes after gzip; from navigation to the first
 // picture, on a first visit and offline from the service worker; from a key
 // event to the new picture; each time beside a bare page that only draws
-// one canvas frame (at load, or for a key).
+// one canvas frame (at load, or for a key). On a first visit also pages that
+// tell where the page's time goes: the bare page drawing its frame only once
+// it has fetched, compiled and instantiated the program's WebAssembly (none
+// of it run), or a WebAssembly module with nothing in it, and the page's own
+// HTML and stylesheet with one frame drawn in place of the program.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -36,6 +40,28 @@ const draw = () => { picture.data.fill(Math.random() * 255 | 0); context.putImag
 draw();
 addEventListener("keydown", draw);
 </script></body></html>`;
+
+// The bare page, drawing only once the program's WebAssembly is an instance:
+// every import a function that does nothing, as none of them is called.
+const instantiatingPage = (wasmFile) => barePage.replace("draw();", `
+const imports = { a: new Proxy({}, { get: () => () => 0 }) };
+WebAssembly.instantiateStreaming(fetch("${wasmFile}"), imports).then(draw);`);
+
+// The site's page without its scripts, its first script's work on the
+// stylesheet done inline, and one frame drawn once the page is parsed.
+function pageWithoutProgram(html) {
+  const withoutScripts = html.replace(/<link rel="preload"[^>]*>/, "").replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, "");
+  if (withoutScripts.includes("<script") || withoutScripts === html) throw new Error("the site's page has scripts the benchmark does not know");
+  return withoutScripts.replace("</head>", `<script>
+document.documentElement.classList.add("scripted");
+document.documentElement.style.setProperty("--dpr", String(devicePixelRatio));
+addEventListener("DOMContentLoaded", () => {
+  const picture = new ImageData(640, 480);
+  picture.data.fill(Math.random() * 255 | 0);
+  document.getElementById("screen").getContext("2d", { alpha: false }).putImageData(picture, 0, 0);
+});
+</script></head>`);
+}
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -150,19 +176,38 @@ async function keyToPicture(browser, url, ready, keys) {
 
 transferSizes();
 const { server, url } = await serveSite();
+const wasmFile = readdirSync(sitePath).find((name) => /\.[0-9a-f]{16}\.wasm$/.test(name));
 const bareDir = mkdtempSync(join(tmpdir(), "untersetzung-bare-"));
-writeFileSync(join(bareDir, "index.html"), barePage);
+const bareSites = {
+  bare: barePage,
+  instantiating: instantiatingPage(wasmFile),
+  instantiatingEmpty: instantiatingPage("empty.wasm"),
+  withoutProgram: pageWithoutProgram(readFileSync(join(sitePath, "index.html"), "utf8")),
+};
+for (const [name, html] of Object.entries(bareSites)) writeFileSync(join(bareDir, `${name}.html`), html);
+writeFileSync(join(bareDir, wasmFile), readFileSync(join(sitePath, wasmFile)));
+// The header of a WebAssembly module, and nothing else.
+writeFileSync(join(bareDir, "empty.wasm"), Uint8Array.of(0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00));
 const bareServer = await serveDirectory(bareDir);
-const bareUrl = `http://127.0.0.1:${bareServer.address().port}/`;
+const bareUrl = `http://127.0.0.1:${bareServer.address().port}/bare.html`;
+const bareSiteUrl = (name) => new URL(`${name}.html`, bareUrl).href;
 const browser = await launchBrowser();
 try {
   const programReady = () => window.untersetzung?.ready && window.untersetzung.waiting;
   const bareReady = () => window.benchmark.pictures.length > 0;
-  const [page, bare] = await coldFirstPictures(browser, [{ url, ready: programReady }, { url: bareUrl, ready: bareReady }]);
+  const [page, bare, instantiating, instantiatingEmpty, withoutProgram] = await coldFirstPictures(browser, [{ url, ready: programReady },
+    ...Object.keys(bareSites).map((name) => ({ url: bareSiteUrl(name), ready: bareReady }))]);
   const warm = await warmFirstPicture(browser, { url, ready: programReady });
   for (const [what, key] of [["drawn", "drawn"], ["'s frame", "shown"]]) {
     console.log(`first picture${what === "drawn" ? " drawn" : what}: cold page ${ms(page[key])}, bare ${ms(bare[key])}, ` +
       `ratio ${(page[key] / bare[key]).toFixed(2)}; warm (offline) page ${ms(warm[key])}, ratio ${(warm[key] / bare[key]).toFixed(2)}`);
+  }
+
+  for (const [what, result] of [["the bare page once it has instantiated the program's WebAssembly", instantiating],
+    ["the bare page once it has instantiated an empty WebAssembly module", instantiatingEmpty],
+    ["the page's HTML and stylesheet, a frame in place of the program", withoutProgram]]) {
+    console.log(`first picture, ${what}: drawn ${ms(result.drawn)}, ratio ${(result.drawn / bare.drawn).toFixed(2)}; ` +
+      `frame ${ms(result.shown)}, ratio ${(result.shown / bare.shown).toFixed(2)}`);
   }
 
   // Down walks the table (one cell repainted); Enter leaves it for the settings menu and Enter there builds a new pass.
