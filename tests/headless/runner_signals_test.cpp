@@ -1,6 +1,8 @@
 // Whatever signal ends the runner, and whenever: no temporary file is left,
-// and the old outputs are either untouched or both replaced. A signal that
-// was ignored when it started stays ignored.
+// and the old outputs are either untouched or both replaced; only SIGKILL
+// inside the commit, which no handler sees, may leave a hidden file, and
+// then nothing is lost. A signal that was ignored when it started stays
+// ignored.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -129,11 +131,13 @@ class SignalledRuns {
   struct Outcome {
     bool replaced = false;  // both files new; else both old
     bool signalled = false;  // ended by the signal, not by itself first
+    bool killed_in_commit = false;  // by SIGKILL while the files changed places
   };
 
   // One run in folder `name`, the signal sent `delay` after it starts.
   Outcome Run(const std::string& name, int signal_number, Clock::duration delay) const {
     const std::filesystem::path folder = base_ / name;
+    std::filesystem::remove_all(folder);  // not what an earlier run killed in its commit kept
     std::filesystem::create_directories(folder);
     WriteFileBytes(folder / "t.txt", kOldTrace);
     WriteFileBytes(folder / "p.png", kOldPicture);
@@ -152,14 +156,35 @@ class SignalledRuns {
     outcome.signalled = !end->exited && end->code == signal_number;
     EXPECT_TRUE(outcome.signalled || end->ExitedWith(0)) << at << end->Describe();
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-    EXPECT_EQ(names, (std::set<std::string>{"p.png", "t.txt"})) << at << "something else is left";
+    std::vector<std::string> kept;  // what the hidden files hold
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string file = entry.path().filename();
+      if (file != "p.png" && file != "t.txt") kept.push_back(FileBytes(entry.path()));
+      names.insert(file);
+    }
     const std::string trace = FileBytes(folder / "t.txt");
     const std::string picture = FileBytes(folder / "p.png");
     outcome.replaced = trace == new_trace_ && picture == new_picture_;
-    EXPECT_TRUE(outcome.replaced || (trace == kOldTrace && picture == kOldPicture))
-        << at << "the trace is " << (trace == kOldTrace ? "old" : trace == new_trace_ ? "new" : "neither") << ", the PNG "
-        << (picture == kOldPicture ? "old" : picture == new_picture_ ? "new" : "neither");
+    const auto describe = [&] {
+      return at + "the trace is " + (trace == kOldTrace ? "old" : trace == new_trace_ ? "new" : "neither") +
+             ", the PNG " + (picture == kOldPicture ? "old" : picture == new_picture_ ? "new" : "neither");
+    };
+    if (signal_number == SIGKILL && outcome.signalled && !kept.empty()) {
+      outcome.killed_in_commit = true;
+      for (const std::string& file : names) {
+        EXPECT_TRUE(file == "p.png" || file == "t.txt" || (file.starts_with(".untersetzung-") && file.size() == 20))
+            << at << "left " << file;
+      }
+      // Each output is old or new, and an old one that was replaced, while
+      // the other was not, is kept.
+      const auto holds = [&](const char* old) { return std::find(kept.begin(), kept.end(), old) != kept.end(); };
+      EXPECT_TRUE(trace == kOldTrace || (trace == new_trace_ && (outcome.replaced || holds(kOldTrace)))) << describe();
+      EXPECT_TRUE(picture == kOldPicture || (picture == new_picture_ && (outcome.replaced || holds(kOldPicture))))
+          << describe();
+      return outcome;
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"p.png", "t.txt"})) << at << "something else is left";
+    EXPECT_TRUE(outcome.replaced || (trace == kOldTrace && picture == kOldPicture)) << describe();
     return outcome;
   }
 
@@ -173,15 +198,17 @@ class SignalledRuns {
 
 // What many runs came to, counted from several threads.
 struct Tally {
-  std::atomic<int> runs{0}, replaced{0}, signalled{0};
+  std::atomic<int> runs{0}, replaced{0}, signalled{0}, killed_in_commit{0};
   void Add(const SignalledRuns::Outcome& outcome) {
     ++runs;
     replaced += outcome.replaced;
     signalled += outcome.signalled;
+    killed_in_commit += outcome.killed_in_commit;
   }
   std::string Describe() const {
     return std::to_string(runs) + " runs: " + std::to_string(replaced) + " with both files new, " +
-           std::to_string(runs - replaced) + " with both old; " + std::to_string(signalled) + " ended by the signal";
+           std::to_string(runs - replaced) + " with both old or killed in the commit; " + std::to_string(signalled) +
+           " ended by the signal, " + std::to_string(killed_in_commit) + " of them by SIGKILL in the commit";
   }
 };
 
@@ -226,7 +253,7 @@ TEST(RunnerSignals, SigtermAtAnyMomentOfShortRunsLeavesBothOldOrBothNew) {
 // A run of some tenths of a second with outputs of tens of megabytes, ended
 // at random moments by signals of every kind. SIGKILL, which no handler
 // sees, is sent only where the files are unnamed.
-TEST(RunnerSignals, AnyEndingSignalAtAnyMomentOfALongRunLeavesNothingBehind) {
+TEST(RunnerSignals, AnyEndingSignalAtAnyMomentOfALongRunLosesNothing) {
   const std::string script = testing::BusyKeyScript(300'000 / kSlowdown);
   const int signals[] = {SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, SIGTERM, SIGKILL};
   Tally tally;
@@ -280,6 +307,53 @@ TEST(RunnerSignals, SigtermAtTheNarrowestMomentsLeavesBothOldOrBothNew) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"keys", "p.png", "t.txt"}));
     EXPECT_EQ(FileBytes(folder / "t.txt") == kOldTrace, !c.replaced);
     EXPECT_EQ(FileBytes(folder / "p.png") == kOldPicture, !c.replaced);
+  }
+  ::close(null_fd);
+}
+
+// SIGKILL inside the commit of unnamed files, which no handler sees: what
+// it had displaced by then, or not yet put in place, stays under a hidden
+// name, so that nothing is lost.
+TEST(RunnerSignals, SigkillInsideTheCommitKeepsUnderAHiddenNameWhatItDisplaced) {
+  struct Case {
+    const char* faults;
+    bool trace_new, picture_new;
+    std::vector<const char*> kept;  // the hidden files' contents; nullptr for the new trace
+  };
+  const Case cases[] = {
+      {"linkat:1:SIGKILL", false, false, {nullptr}},                  // the new trace given its hidden name
+      {"renameat2:1:SIGKILL", true, false, {kOldTrace}},              // the trace in place, the PNG not yet
+      {"renameat2:2:SIGKILL", true, true, {kOldTrace, kOldPicture}},  // both in place, the old ones not yet gone
+  };
+  ScratchDir folder("runner-killed-in-commit");
+  WriteFileBytes(folder / "keys", "Enter Left Enter");
+  std::filesystem::create_directory(folder / "whole");
+  TimeWholeRun(RunnerCommand(WithFaults(""), (folder / "keys").string(), folder / "whole"));
+  const std::string new_trace = FileBytes(folder / "whole/t.txt");
+  const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faults);
+    const std::filesystem::path run = folder / "run";
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directory(run);
+    WriteFileBytes(run / "t.txt", kOldTrace);
+    WriteFileBytes(run / "p.png", kOldPicture);
+    ChildProcess runner(RunnerCommand(WithFaults(c.faults), (folder / "keys").string(), run), Quiet(null_fd));
+    const auto end = runner.WaitFor(60s);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->exited) << end->Describe();
+    EXPECT_EQ(end->code, SIGKILL) << end->Describe();
+    EXPECT_EQ(FileBytes(run / "t.txt") != kOldTrace, c.trace_new);
+    EXPECT_EQ(FileBytes(run / "p.png") != kOldPicture, c.picture_new);
+    std::multiset<std::string> kept, expected;
+    for (const auto& entry : std::filesystem::directory_iterator(run)) {
+      const std::string name = entry.path().filename();
+      if (name == "t.txt" || name == "p.png") continue;
+      EXPECT_TRUE(name.starts_with(".untersetzung-") && name.size() == 20) << name;
+      kept.insert(FileBytes(entry.path()));
+    }
+    for (const char* bytes : c.kept) expected.insert(bytes == nullptr ? new_trace : bytes);
+    EXPECT_EQ(kept, expected);
   }
   ::close(null_fd);
 }
