@@ -43,9 +43,12 @@ addEventListener("keydown", draw);
 
 // The bare page, drawing only once the program's WebAssembly is an instance:
 // every import a function that does nothing, as none of them is called.
-const instantiatingPage = (wasmFile) => barePage.replace("draw();", `
+function instantiatingPage(wasmFile) {
+  if (!barePage.includes("draw();")) throw new Error("the bare page no longer draws where the benchmark expects");
+  return barePage.replace("draw();", `
 const imports = { a: new Proxy({}, { get: () => () => 0 }) };
 WebAssembly.instantiateStreaming(fetch("${wasmFile}"), imports).then(draw);`);
+}
 
 // The site's page without its scripts, its first script's work on the
 // stylesheet done inline, and one frame drawn once the page is parsed.
@@ -62,6 +65,9 @@ addEventListener("DOMContentLoaded", () => {
 });
 </script></head>`);
 }
+
+// The page's script and the WebAssembly, named by their content hashes.
+const hashedName = /\.[0-9a-f]{16}\.(js|wasm)$/;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -83,7 +89,7 @@ function transferSizes() {
     return { name, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
   });
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
-  const hashed = sizes.filter((file) => /\.[0-9a-f]{16}\.(js|wasm)$/.test(file.name));
+  const hashed = sizes.filter((file) => hashedName.test(file.name));
   const first = [...hashed, ...sizes.filter((file) => file.name === "index.html")];
   for (const file of sizes) console.log(`| ${file.name} | ${file.raw} B | ${file.gzip} B |`);
   console.log(`| the WebAssembly and the JavaScript | ${sum(hashed, "raw")} B | ${sum(hashed, "gzip")} B |`);
@@ -176,7 +182,7 @@ async function keyToPicture(browser, url, ready, keys) {
 
 transferSizes();
 const { server, url } = await serveSite();
-const wasmFile = readdirSync(sitePath).find((name) => /\.[0-9a-f]{16}\.wasm$/.test(name));
+const wasmFile = readdirSync(sitePath).find((name) => hashedName.test(name) && name.endsWith(".wasm"));
 const bareDir = mkdtempSync(join(tmpdir(), "untersetzung-bare-"));
 const bareSites = {
   bare: barePage,
