@@ -31,7 +31,7 @@ export async function loadProgram(outcome) {
 
 // Prepares one run. `host` is what the program calls: present(rgba),
 // takeInput(), inputArrived(), clearConsole(), writeConsoleLine(text),
-// setupsText(which), writeSetups(text), setupsRefused(notWritten, detail)
+// setupsText(which), writeSetups(text), setupsRefused(notWritten, detail), language()
 // and ended(exitCode); onFailure(message) is called if the run breaks down.
 // Resolves with the options the program takes, start(args), which runs it
 // with those arguments up to its first wait for input, and checkSetups(),
