@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace untersetzung {
 namespace {
@@ -15,6 +13,42 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// The digits of 2^1024 - 2^970, the least size a double rounds to infinity:
+// halfway from the largest double to 2^1024, where the even neighbour wins.
+constexpr std::string_view kInfinityDigits =
+    "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330286"
+    "416692887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730270069855571"
+    "366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792";
+
+// Whether a JSON number's size is that or more: compared digit by digit, as
+// 0.DIGITS x 10^magnitude, without floating point.
+bool RoundsToInfinity(std::string_view number) {
+  if (number.starts_with('-')) number.remove_prefix(1);
+  const std::size_t e = number.find_first_of("eE");
+  long long magnitude = 0;
+  if (e != std::string_view::npos) {
+    std::string_view exponent = number.substr(e + 1);
+    const bool negative = exponent.starts_with('-');
+    if (negative || exponent.starts_with('+')) exponent.remove_prefix(1);
+    for (const char digit : exponent) magnitude = std::min(magnitude * 10 + (digit - '0'), 1'000'000LL);  // past it decides alone
+    if (negative) magnitude = -magnitude;
+    number = number.substr(0, e);
+  }
+  const std::size_t point = number.find('.');
+  std::string digits(number.substr(0, point));
+  magnitude += static_cast<long long>(digits.size());
+  if (point != std::string_view::npos) digits += number.substr(point + 1);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return false;  // zero
+  magnitude -= static_cast<long long>(first);
+  digits.erase(0, first);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  if (magnitude != static_cast<long long>(kInfinityDigits.size())) {
+    return magnitude > static_cast<long long>(kInfinityDigits.size());
+  }
+  return digits >= kInfinityDigits;
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
@@ -150,9 +184,8 @@ class Reader {
     }
     value.kind = whole ? JsonValue::Kind::WholeNumber : JsonValue::Kind::OtherNumber;
     value.number = std::string(text_.substr(start, at_ - start));
-    // Past the largest double is no number readers that hold numbers as
-    // doubles can take (the C locale's strtod reads JSON's digits and point).
-    return !std::isinf(std::strtod(value.number.c_str(), nullptr));
+    // Readers that hold numbers as doubles refuse one that is infinite there.
+    return !RoundsToInfinity(value.number);
   }
 
   // Four hexadecimal digits after "\u".

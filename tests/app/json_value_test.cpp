@@ -18,6 +18,12 @@ bool TheyRead(std::string_view text) { return nlohmann::json::accept(text); }
 
 std::string Nested(int levels) { return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']'); }
 
+// 2^1024 - 2^970, where a double's numbers end: it and all larger are infinite.
+const std::string kHalfwayPastTheLargestDouble =
+    "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633028641"
+    "66928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700698555713669"
+    "59622842914819860834936475292719074168444365510704342711559699508093042880177904174497792";
+
 // The hard corners of the grammar: the program's reader takes and refuses
 // exactly what a JSON library of wide use does.
 TEST(JsonReader, TakesAndRefusesWhatJsonReadersDo) {
@@ -31,11 +37,17 @@ TEST(JsonReader, TakesAndRefusesWhatJsonReadersDo) {
       "\"\xED\xA0\x80\"", "\"\xEF\xBF\xBF\"", "\"\xF0\x8F\xBF\xBF\"", "\"\xF4\x8F\xBF\xBF\"",
       "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\x80\"", "\"abc", "\xEF\xBB\xBF{}", "\xEF\xBB{}",
       "\"a\0b\""s, "[" + Nested(255) + "]", "{\"\\u0041\":[true,false,null,{}]}",
-      "99999999999999999999999", "-9223372036854775809", "1e400", "-1e309", "1e-400", "1" + std::string(400, '0')};
+      "99999999999999999999999", "-9223372036854775809", "1e400", "-1e309", "1e-400", "1" + std::string(400, '0'), "0.0000e999999999999999999",
+      "1.7976931348623157e308", "1.7976931348623158e308", "-1.797693134862315807937289714053034150799e308",
+      "1.797693134862315807937289714053034150800e308", "0.017976931348623159e310", "17976931348623159e292",
+      kHalfwayPastTheLargestDouble.substr(0, 308) + "1", kHalfwayPastTheLargestDouble,
+      "1e0000000000000000000308", "1e0000000000000000000309", "-0.0e-99999999999999999999"};
   for (const std::string& text : cases) {
     SCOPED_TRACE(testing::PrintToString(text));
     EXPECT_EQ(WeRead(text), TheyRead(text));
   }
+  EXPECT_FALSE(WeRead(kHalfwayPastTheLargestDouble));  // the boundary itself, on its right side
+  EXPECT_TRUE(WeRead(kHalfwayPastTheLargestDouble.substr(0, 308) + "1"));
 }
 
 // Deeper than the program descends is refused with its own reason.
