@@ -1,9 +1,6 @@
 #include "app/program.h"
 
-#include <optional>
-
 #include "app/gear_table_screen.h"
-#include "app/setup_file.h"
 #include "app/setups_screen.h"
 
 namespace untersetzung {
@@ -41,13 +38,8 @@ RunOutcome Program::Run() {
     graphics_.SetRGBPalette(7, 20, 20, 20);
     graphics_.SetRGBPalette(9, 5, 5, 5);
     // Only the extended mode has memories; a store it cannot read is said at once.
-    std::optional<SetupFile> file;
-    const SetupsStore* setups = nullptr;
-    if (options_.extended) {
-      if (setups_store_ == nullptr && !options_.setups_file.empty()) file.emplace(options_.setups_file);
-      setups = file ? &*file : setups_store_;
-      if (setups != nullptr) ReadSetupsAtStart(*setups, state_.Setups);
-    }
+    const SetupsStore* setups = options_.extended ? setups_store_ : nullptr;
+    if (setups != nullptr) ReadSetupsAtStart(*setups, state_.Setups);
     GearTableScreen(ScreenContext{{graphics_, console_}, TextsOf(options_.language), options_, setups}, state_);
     mode_.CloseGraph();
     return {};

@@ -50,8 +50,8 @@ class Program {
   // input (a front end may read it then) and after the run.
   const ProgramState& State() const { return state_; }
 
-  // In the extended mode the memories are kept in `store` (which outlives
-  // the run) instead of the options' setups file.
+  // In the extended mode the memories are kept in `store`, which outlives
+  // the run; without one they last for the run only.
   void KeepSetupsIn(const SetupsStore& store) { setups_store_ = &store; }
 
  private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "text/language.h"
 
 namespace untersetzung {
@@ -10,8 +8,6 @@ namespace untersetzung {
 struct ProgramOptions {
   Language language = Language::German;
   bool extended = false;  // the tire screen also shows top speed and the pairing nearest a target rollout
-  // Where the extended mode keeps its nine setups; none: they last for the run only.
-  std::string setups_file{};
 };
 
 }  // namespace untersetzung

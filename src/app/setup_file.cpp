@@ -10,13 +10,20 @@
 #include <cstring>
 
 #include "app/setups_json.h"
+#include "text/messages.h"
 #include "text/quoted.h"
 
 namespace untersetzung {
 namespace {
 
-SetupFileError SystemError(SetupFileFault fault, const std::string& what) {
-  return {fault, what + ": " + std::strerror(errno)};
+// A failed call's reason after what failed, in `language`.
+SetupFileError SystemError(SetupFileFault fault, MessageId what, Language language,
+                           std::initializer_list<std::string_view> values = {}) {
+  return {fault, Said(what, language, values) + ": " + std::strerror(errno)};
+}
+
+SetupFileError TooLarge(Language language) {
+  return {SetupFileFault::TooLarge, Said(MessageId::SetupsLargerThan, language, {std::to_string(kSetupsFileLimit)})};
 }
 
 // A descriptor closed when it goes.
@@ -62,17 +69,17 @@ void MakeFolders(const std::string& folder) {
 // Writes the text whole into a temporary file beside `path`, syncs it and
 // renames it over `path`, then syncs the folder, so that the file is either
 // the old one or the new one, even after a crash.
-std::optional<SetupFileError> Replace(const std::string& path, const std::string& text) {
+std::optional<SetupFileError> Replace(const std::string& path, const std::string& text, Language language) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return SystemError(SetupFileFault::NotWritten, "cannot make a temporary file beside it");
+  if (fd < 0) return SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotMakeTemporary, language);
   bool written;
   {
     Descriptor file(fd);
     written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
   }
   if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const SetupFileError error = SystemError(SetupFileFault::NotWritten, "cannot write it");
+    const SetupFileError error = SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotWrite, language);
     ::unlink(temporary.c_str());
     return error;
   }
@@ -87,31 +94,27 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Read() const {
   Descriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) {
     if (errno == ENOENT) return SetupMemories{};
-    return SystemError(errno == EISDIR ? SetupFileFault::NotAFile : SetupFileFault::Unreadable, "cannot open it");
+    return SystemError(errno == EISDIR ? SetupFileFault::NotAFile : SetupFileFault::Unreadable,
+                       MessageId::SetupsCannotOpen, language_);
   }
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return SystemError(SetupFileFault::Unreadable, "cannot read it");
-  if (S_ISDIR(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, "it is a folder"};
-  if (!S_ISREG(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, "it is not a plain file"};
-  if (static_cast<std::size_t>(status.st_size) > kSetupsFileLimit) {
-    return SetupFileError{SetupFileFault::TooLarge, "it is larger than " + std::to_string(kSetupsFileLimit) + " bytes"};
-  }
+  if (::fstat(file.get(), &status) != 0) return SystemError(SetupFileFault::Unreadable, MessageId::SetupsCannotRead, language_);
+  if (S_ISDIR(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(MessageId::SetupsIsFolder, language_)};
+  if (!S_ISREG(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(MessageId::SetupsNotPlainFile, language_)};
+  if (static_cast<std::size_t>(status.st_size) > kSetupsFileLimit) return TooLarge(language_);
   std::string text(kSetupsFileLimit + 1, '\0');
   std::size_t length = 0;
   for (;;) {
     const ssize_t got = ::read(file.get(), text.data() + length, text.size() - length);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return SystemError(SetupFileFault::Unreadable, "cannot read it");
+    if (got < 0) return SystemError(SetupFileFault::Unreadable, MessageId::SetupsCannotRead, language_);
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
     // It grew while being read.
-    if (length > kSetupsFileLimit) {
-      return SetupFileError{SetupFileFault::TooLarge,
-                            "it is larger than " + std::to_string(kSetupsFileLimit) + " bytes"};
-    }
+    if (length > kSetupsFileLimit) return TooLarge(language_);
   }
   text.resize(length);
-  return SetupsFromJson(text);
+  return SetupsFromJson(text, language_);
 }
 
 std::variant<SetupMemories, SetupFileError> SetupFile::Keep(std::size_t index,
@@ -119,32 +122,27 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Keep(std::size_t index,
   MakeFolders(FolderOf(path_));
   const std::string lock_path = path_ + ".lock";
   Descriptor lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (lock.get() < 0) return SystemError(SetupFileFault::NotWritten, "cannot open its lock file " + lock_path);
+  if (lock.get() < 0) return SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotOpenLock, language_, {lock_path});
   while (::flock(lock.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return SystemError(SetupFileFault::NotWritten, "cannot lock " + lock_path);
+    if (errno != EINTR) return SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotLock, language_, {lock_path});
   }
   // Whatever another program kept meanwhile stays.
   std::variant<SetupMemories, SetupFileError> read = Read();
   if (auto* memories = std::get_if<SetupMemories>(&read)) {
     (*memories)[index] = setup;
-    if (std::optional<SetupFileError> error = Replace(path_, SetupsJson(*memories))) return *error;
+    if (std::optional<SetupFileError> error = Replace(path_, SetupsJson(*memories), language_)) return *error;
   }
   return read;  // the lock goes with its descriptor
 }
 
-std::string SetupFileLine(const std::string& path, const SetupFileError& error) {
-  const char* consequence = error.fault == SetupFileFault::NotWritten
-                                ? "the setup was not kept"
-                                : "it is left as it is, the memories show empty and keeping is off for this run";
-  return "setups file " + QuotedName(path) + " " +
-         (error.fault == SetupFileFault::NotWritten ? "not written" : "not read") + ": " + error.detail + "; " +
-         consequence;
+std::string SetupFileLine(const std::string& path, const SetupFileError& error, Language language) {
+  const MessageId line =
+      error.fault == SetupFileFault::NotWritten ? MessageId::SetupsFileNotWritten : MessageId::SetupsFileNotRead;
+  return Said(line, language, {QuotedName(path), error.detail});
 }
 
-void ReportSetupFile(const std::string& path, const SetupFileError& error) {
-  std::fprintf(stderr, "untersetzung: %s\n", SetupFileLine(path, error).c_str());
+void SetupFile::Report(const SetupFileError& error) const {
+  std::fprintf(stderr, "untersetzung: %s\n", SetupFileLine(path_, error, language_).c_str());
 }
-
-void SetupFile::Report(const SetupFileError& error) const { ReportSetupFile(path_, error); }
 
 }  // namespace untersetzung

@@ -8,6 +8,7 @@
 #include "app/setup.h"
 #include "app/setup_file_error.h"
 #include "app/setups_store.h"
+#include "text/language.h"
 
 namespace untersetzung {
 
@@ -18,7 +19,8 @@ namespace untersetzung {
 // none of them; a file that cannot be read is never written.
 class SetupFile final : public SetupsStore {
  public:
-  explicit SetupFile(std::string path) : path_(std::move(path)) {}
+  // Its faults are said in `language`.
+  SetupFile(std::string path, Language language) : path_(std::move(path)), language_(language) {}
 
   const std::string& Path() const { return path_; }
 
@@ -32,11 +34,10 @@ class SetupFile final : public SetupsStore {
 
  private:
   std::string path_;
+  Language language_;
 };
 
 // The line on standard error that says why the file is left alone.
-std::string SetupFileLine(const std::string& path, const SetupFileError& error);
-// Writes that line there.
-void ReportSetupFile(const std::string& path, const SetupFileError& error);
+std::string SetupFileLine(const std::string& path, const SetupFileError& error, Language language);
 
 }  // namespace untersetzung

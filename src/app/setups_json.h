@@ -7,6 +7,7 @@
 
 #include "app/setup.h"
 #include "app/setup_file_error.h"
+#include "text/language.h"
 
 namespace untersetzung {
 
@@ -22,7 +23,8 @@ inline constexpr std::size_t kSetupsFileLimit = 1 << 20;
 std::string SetupsJson(const SetupMemories& memories);
 
 // The memories in a file's text; every value is checked against its field's
-// limits and every cell against the table its setup builds.
-std::variant<SetupMemories, SetupFileError> SetupsFromJson(std::string_view text);
+// limits and every cell against the table its setup builds. A fault's detail
+// is in `language`.
+std::variant<SetupMemories, SetupFileError> SetupsFromJson(std::string_view text, Language language);
 
 }  // namespace untersetzung

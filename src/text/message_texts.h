@@ -107,6 +107,35 @@ namespace untersetzung {
   X(InKeyScript, "%s in key script: %s")                                                                    \
   X(UnknownKey, "unknown key")                                                                              \
   X(ClickAfterZero, "click right after #0")                                                                 \
+  X(SetupsFileNotRead, /* %s: the file's name, quoted; then why (one of the Setups... reasons) */             \
+    "setups file %s not read: %s; it is left as it is, the memories show empty and keeping is off for this run") \
+  X(SetupsFileNotWritten, "setups file %s not written: %s; the setup was not kept")                           \
+  X(SetupsCannotOpen, "cannot open it")  /* then the system's reason */                                       \
+  X(SetupsCannotRead, "cannot read it")  /* then the system's reason */                                       \
+  X(SetupsIsFolder, "it is a folder")                                                                         \
+  X(SetupsNotPlainFile, "it is not a plain file")                                                             \
+  X(SetupsLargerThan, "it is larger than %s bytes")                                                           \
+  X(SetupsChangedWhileRead, "it changed while being read")                                                    \
+  X(SetupsCannotMakeTemporary, "cannot make a temporary file beside it")  /* then the system's reason */      \
+  X(SetupsCannotWrite, "cannot write it")  /* then the system's reason */                                     \
+  X(SetupsCannotOpenLock, "cannot open its lock file %s")  /* then the system's reason */                     \
+  X(SetupsCannotLock, "cannot lock %s")  /* then the system's reason */                                       \
+  X(SetupsStorageRefused, "the browser's storage did not take it")                                            \
+  X(SetupsNotJson, "it is not JSON")                                                                          \
+  X(SetupsTooDeep, "it nests deeper than %s levels")                                                          \
+  X(SetupsNotObject, "it is not a JSON object")                                                               \
+  X(SetupsNoVersion, "it has no whole-number \"Version\"")                                                    \
+  X(SetupsOtherVersion, "its version %s is not %s")                                                           \
+  X(SetupsNoMemories, "it has no \"Memories\" array")                                                         \
+  X(SetupsMemoryNotObject, "a memory is not a JSON object")                                                   \
+  X(SetupsMemoryTwice, "memory %s stands twice")                                                              \
+  X(SetupsInMemory, "memory %s: %s")  /* %s: the memory's number, then one of the five below */               \
+  X(SetupsNotWhole, "%s is missing or not a whole number")  /* %s: the field's name in the file */            \
+  X(SetupsOutside, "%s %s is not from %s to %s")                                                              \
+  X(SetupsNotFlag, "%s is missing or not true or false")                                                      \
+  X(SetupsNotPair, "%s is missing or not a pinion and a spur")                                                \
+  X(SetupsPairNotInTable, "%s %s/%s is not in its table")                                                     \
+  X(OutOfMemory, "out of memory")                                                                             \
   X(WindowHelpStart,                                                                                          \
     "usage: untersetzung [--lang de|en] [--extended] [--help | --version]\n"                                  \
     "Computes the overall gear reduction of a model car's drive train, in a window\n"                         \

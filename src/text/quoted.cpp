@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <iterator>
 #include <limits>
 
@@ -22,10 +21,11 @@ bool ShowsAsItself(char32_t c) {
   return after == kHiddenCharacters.begin() || c > std::prev(after)->last;
 }
 
-void AppendEscape(std::string& out, const char* format, unsigned value) {
-  char buffer[16];
-  const int length = std::snprintf(buffer, sizeof buffer, format, value);
-  out.append(buffer, static_cast<std::size_t>(length));
+// A backslash, `letter` and `value` in `digits` lower-case hexadecimal digits.
+void AppendEscape(std::string& out, char letter, int digits, unsigned value) {
+  out += '\\';
+  out += letter;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += "0123456789abcdef"[(value >> shift) & 0xFu];
 }
 
 std::string Quoted(std::string_view text, std::size_t most_characters) {
@@ -35,7 +35,7 @@ std::string Quoted(std::string_view text, std::size_t most_characters) {
   for (; i < text.size() && shown < most_characters; ++shown) {
     const auto decoded = DecodeUtf8(text.substr(i));
     if (!decoded) {
-      AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[i]));
+      AppendEscape(out, 'x', 2, static_cast<unsigned char>(text[i]));
       ++i;
       continue;
     }
@@ -46,11 +46,11 @@ std::string Quoted(std::string_view text, std::size_t most_characters) {
     } else if (ShowsAsItself(c)) {
       out.append(text.substr(i, decoded->length));
     } else if (c < 0x80) {
-      AppendEscape(out, "\\x%02x", static_cast<unsigned>(c));
+      AppendEscape(out, 'x', 2, static_cast<unsigned>(c));
     } else if (c < 0x10000) {
-      AppendEscape(out, "\\u%04x", static_cast<unsigned>(c));
+      AppendEscape(out, 'u', 4, static_cast<unsigned>(c));
     } else {
-      AppendEscape(out, "\\U%08x", static_cast<unsigned>(c));
+      AppendEscape(out, 'U', 8, static_cast<unsigned>(c));
     }
     i += decoded->length;
   }

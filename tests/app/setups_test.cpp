@@ -50,7 +50,7 @@ TEST(SetupsFile, KeepsEveryFieldInTheDocumentedShape) {
   memories[8] = Changed();
   const std::string text = SetupsJson(memories);
 
-  const auto back = SetupsFromJson(text);
+  const auto back = SetupsFromJson(text, Language::English);
   ASSERT_TRUE(std::holds_alternative<SetupMemories>(back)) << std::get<SetupFileError>(back).detail;
   EXPECT_EQ(std::get<SetupMemories>(back), memories);
 
@@ -132,7 +132,7 @@ TEST(SetupsFile, ABadFileIsNeverWritten) {
     const bool folder = std::filesystem::is_directory(path);
     const std::string before = folder ? "" : FileBytes(path);
 
-    const SetupFile file(path.string());
+    const SetupFile file(path.string(), Language::English);
     const auto read = file.Read();
     ASSERT_TRUE(std::holds_alternative<SetupFileError>(read));
     EXPECT_EQ(std::get<SetupFileError>(read).fault, bad.fault) << std::get<SetupFileError>(read).detail;
@@ -165,7 +165,7 @@ TEST(SetupsFile, TwoKeepsAtOnceLoseNeither) {
         ::close(start[1]);
         char go;
         const bool started = ::read(start[0], &go, 1) == 0;  // both wait until the pipe closes
-        const auto kept = SetupFile(path).Keep(memory, Changed());
+        const auto kept = SetupFile(path, Language::English).Keep(memory, Changed());
         ::_exit(started && std::holds_alternative<SetupMemories>(kept) ? 0 : 1);
       }
     }
@@ -176,7 +176,7 @@ TEST(SetupsFile, TwoKeepsAtOnceLoseNeither) {
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
     }
-    const auto read = SetupFile(path).Read();
+    const auto read = SetupFile(path, Language::English).Read();
     ASSERT_TRUE(std::holds_alternative<SetupMemories>(read)) << "round " << round;
     const SetupMemories& memories = std::get<SetupMemories>(read);
     ASSERT_TRUE(memories[0] && memories[1]) << "round " << round;

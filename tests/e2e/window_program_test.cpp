@@ -787,7 +787,9 @@ TEST_F(WindowProgram, ItsWindowDestroyedFromOutsideEndsItWithOneLineAndStatus3) 
 }
 
 // Under a memory limit too tight for it, the program ends with one line
-// that names memory as the reason, wherever memory ran out.
+// that names memory as the reason, wherever memory ran out: in its own words
+// in the language of its help (German in the tests' C locale), in SDL's in
+// English.
 TEST_F(WindowProgram, AMemoryLimitTooTightForItIsNamedInOneLine) {
   int refused = 0, started = 0;
   for (long kib = 20'000; kib <= 36'000; kib += 250) {
@@ -808,7 +810,7 @@ TEST_F(WindowProgram, AMemoryLimitTooTightForItIsNamedInOneLine) {
     EXPECT_TRUE(line.starts_with("untersetzung: ") && line.find('\n') == line.size() - 1) << line;
     std::string lower = line;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    EXPECT_NE(lower.find("memory"), std::string::npos) << line;
+    EXPECT_TRUE(lower.find("memory") != std::string::npos || lower.find("speicher") != std::string::npos) << line;
   }
   EXPECT_GT(refused, 0) << "no limit was tight enough to matter";
   EXPECT_GT(started, 0) << "no limit let it start";

@@ -108,5 +108,22 @@ TEST(RunnerLimits, RunningOutOfMemoryEndsWithOneLine) {
   }
 }
 
+// The line when memory runs out is in the language of the runner's other
+// messages: --lang de says it in German.
+TEST(RunnerLimits, OutOfMemoryIsSaidInTheMessagesLanguage) {
+  if (kSanitized) GTEST_SKIP() << "no memory limit works under the address sanitizer";
+  ScratchDir folder("runner-memory-de");
+  WriteFileBytes(folder / "large.keys", EndingScript(kLimit));
+  bool said = false;
+  for (long limit_kb = 8192; !said && limit_kb < 512 * 1024; limit_kb += 4096) {
+    const auto result = RunInShell(folder.string(), "ulimit -v " + std::to_string(limit_kb) +
+                                                        "; exec $RUNNER --lang de --keys-file large.keys --trace t");
+    if (result.end.ExitedWith(0)) break;
+    EXPECT_EQ(result.err.find("out of memory"), std::string::npos) << result.err;
+    said = result.err == "untersetzung-headless: Speicher ersch\xC3\xB6pft\n";
+  }
+  EXPECT_TRUE(said) << "no limit ran the runner out of memory";
+}
+
 }  // namespace
 }  // namespace untersetzung

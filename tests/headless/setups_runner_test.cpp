@@ -113,6 +113,18 @@ TEST(SetupsRunner, ANewerFileIsSaidOnTheStatusLine) {
             std::string::npos);
 }
 
+// In the language of the runner's other messages.
+TEST(SetupsRunner, ABadFileIsSaidInTheMessagesLanguage) {
+  ScratchDir dir("setups-bad-de");
+  const std::string setups = (dir / "setups.json").string();
+  testing::WriteFileBytes(setups, "{\"Version\": 1, \"Memories\": [{\"Memory\": 3, \"FirstPinion\": 300}]}");
+  const auto run = RunHeadless({"--lang", "de", "--extended", "--setups", setups, "--keys", ""}, true);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, "untersetzung: Setup-Datei '" + setups +
+                         "' nicht gelesen: Speicher 3: FirstPinion 300 liegt nicht im Bereich 1 bis 243; sie bleibt, "
+                         "wie sie ist, die Speicher zeigen sich leer und Speichern ist f\xC3\xBCr diesen Lauf aus\n");
+}
+
 TEST(SetupsRunner, SetupsNeedTheExtendedMode) {
   const auto run = RunHeadless({"--setups", "setups.json"}, true);
   EXPECT_EQ(run.exit_status, 2);

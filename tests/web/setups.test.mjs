@@ -143,4 +143,14 @@ describe("bad setups", () => {
     assert.equal(readFileSync(file, "utf8"), bad);
     assertNoProblems();
   });
+
+  it("the program's reason is in the page's language", async () => {
+    await Calculator.open(page, addressOf([], "de"));
+    await page.evaluate((key) => localStorage.setItem(key, '{"Version": 1, "Memories": [{"Memory": 3, "FirstPinion": 300}]}'),
+      setupsKey());
+    await Calculator.open(page, addressOf(toSetups, "de"));
+    const said = await page.$eval('#notices .notice[data-kind="setups"]', (element) => element.firstChild.textContent);
+    assert.match(said, /^Die in diesem Browser gespeicherten Setups sind nicht lesbar \(Speicher 3: FirstPinion 300 liegt nicht im Bereich 1 bis 243\)/);
+    assertNoProblems();
+  });
 });

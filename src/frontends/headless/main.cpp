@@ -16,6 +16,7 @@
 #include "app/common_options.h"
 #include "app/out_of_memory.h"
 #include "app/program.h"
+#include "app/setup_file.h"
 #include "app/table_export.h"
 #include "app/table_text.h"
 #include "frontends/headless/headless_frontend.h"
@@ -54,6 +55,7 @@ struct Options {
   std::optional<std::string> fail;
   std::optional<std::string_view> info;  // --help or --version
   ProgramOptions program;  // German unless --lang, whatever the locale: traces do not depend on the environment
+  std::optional<std::string> setups;  // the setups file, with --extended
 };
 
 // The language of the runner's messages without --lang: the environment's,
@@ -79,7 +81,7 @@ Result<Options> ParseArguments(int argc, char** argv, Language messages) {
     if (const auto text = given->Value(option.name)) return std::string(*text);
     return std::nullopt;
   };
-  Options options{value(kKeysOption), value(kKeysFileOption), {}, value(kFailOption), InfoOptionOf(*given), {}};
+  Options options{value(kKeysOption), value(kKeysFileOption), {}, value(kFailOption), InfoOptionOf(*given), {}, {}};
   for (std::size_t i = 0; i < kOutputCount; ++i) options.outputs[i] = value(*kOutputKinds[i].option);
   if (options.keys && options.keys_file) return Failure{Said(MessageId::KeysOrKeysFile, messages)};
   if (options.fail && *options.fail != "driver" && *options.fail != "graphics" && *options.fail != "font") {
@@ -90,7 +92,7 @@ Result<Options> ParseArguments(int argc, char** argv, Language messages) {
   options.program = *program;
   if (const auto setups = value(kSetupsOption)) {
     if (!options.program.extended) return Failure{Said(MessageId::SetupsNeedsExtended, messages)};
-    options.program.setups_file = *setups;
+    options.setups = *setups;
   }
   return options;
 }
@@ -166,6 +168,7 @@ int Run(int argc, char** argv) {
   EndProgramWhenOutOfMemory(kProgramName, kRunnerFailure, RemoveListedTemporaryFiles);
 
   const Language messages = MessageLanguage(argc, argv, RunnerLanguageOfEnvironment());
+  SayOutOfMemoryIn(messages);
   const Result<Options> parsed = ParseArguments(argc, argv, messages);
   if (!parsed) return Fail(parsed.Reason() + Said(MessageId::SeeHelp, messages));
   const Options& options = *parsed;
@@ -196,6 +199,8 @@ int Run(int argc, char** argv) {
   const bool traced = options.outputs[kTrace].has_value();
   DisplayFaults faults{options.fail == "driver", options.fail == "font"};
   auto program = std::make_unique<Program>(frontend, options.program, traced ? &trace : nullptr, faults);
+  std::optional<SetupFile> setups;
+  if (options.setups) program->KeepSetupsIn(setups.emplace(*options.setups, messages));
   RunOutcome outcome = program->Run();
   if (traced) trace.Write(FinalTraceLine(outcome));
   if (options.outputs[kPng]) {

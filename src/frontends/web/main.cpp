@@ -21,6 +21,11 @@ constexpr std::array kWebOptions = {untersetzung::kLanguageOption, untersetzung:
 EM_JS(void, untersetzung_ended, (int exit_code), {
   Module["host"].ended(exit_code);
 });
+
+// The code of the language the page runs the program in, into `code`.
+EM_JS(void, untersetzung_page_language, (char* code, int size), {
+  stringToUTF8(Module["host"].language(), code, size);
+});
 // clang-format on
 
 }  // namespace
@@ -40,9 +45,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_options() {
 // where it would: the page keeps only a file that the program reads as it
 // reads its own.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_setups_check() {
+  using namespace untersetzung;
   static std::string fault;
-  const auto read = untersetzung::ReadPageSetups(untersetzung::PageSetupsText::Loaded);
-  const auto* error = std::get_if<untersetzung::SetupFileError>(&read);
+  std::array<char, 8> code{};
+  untersetzung_page_language(code.data(), static_cast<int>(code.size()));
+  const Language language = LanguageOfCode(code.data()).value_or(Language::German);
+  const auto read = ReadPageSetups(PageSetupsText::Loaded, language);
+  const auto* error = std::get_if<SetupFileError>(&read);
   fault = error == nullptr ? "" : error->detail;
   return fault.c_str();
 }
@@ -58,7 +67,7 @@ int main(int argc, char** argv) {
     if (const auto read = ReadProgramOptions(*given, Language::German, Language::German)) options = *read;
   }
   WebFrontend frontend;
-  const PageSetupsStore setups;
+  const PageSetupsStore setups(options.language);
   auto program = std::make_unique<Program>(frontend, options);
   program->KeepSetupsIn(setups);
   frontend.KeepTableOf(program->State(), options);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/setups_json.h"
+#include "text/messages.h"
 
 namespace untersetzung {
 namespace {
@@ -34,24 +35,25 @@ EM_JS(void, untersetzung_setups_refused, (int not_written, const char* detail), 
 
 }  // namespace
 
-std::variant<SetupMemories, SetupFileError> ReadPageSetups(PageSetupsText which) {
+std::variant<SetupMemories, SetupFileError> ReadPageSetups(PageSetupsText which, Language language) {
   const int code = static_cast<int>(which);
   const int length = untersetzung_setups_text(code, nullptr, 0);
   if (length < 0) return SetupMemories{};
   const auto bytes = static_cast<std::size_t>(length);
   if (bytes > kSetupsFileLimit) {
-    return SetupFileError{SetupFileFault::TooLarge, "it is larger than " + std::to_string(kSetupsFileLimit) + " bytes"};
+    return SetupFileError{SetupFileFault::TooLarge,
+                          Said(MessageId::SetupsLargerThan, language, {std::to_string(kSetupsFileLimit)})};
   }
   std::string text(bytes + 1, '\0');
   if (untersetzung_setups_text(code, text.data(), static_cast<int>(text.size())) != length) {
-    return SetupFileError{SetupFileFault::Unreadable, "it changed while being read"};
+    return SetupFileError{SetupFileFault::Unreadable, Said(MessageId::SetupsChangedWhileRead, language)};
   }
   text.resize(bytes);
-  return SetupsFromJson(text);
+  return SetupsFromJson(text, language);
 }
 
 std::variant<SetupMemories, SetupFileError> PageSetupsStore::Read() const {
-  return ReadPageSetups(PageSetupsText::Stored);
+  return ReadPageSetups(PageSetupsText::Stored, language_);
 }
 
 std::variant<SetupMemories, SetupFileError> PageSetupsStore::Keep(std::size_t index,
@@ -60,7 +62,7 @@ std::variant<SetupMemories, SetupFileError> PageSetupsStore::Keep(std::size_t in
   if (auto* memories = std::get_if<SetupMemories>(&read)) {
     (*memories)[index] = setup;
     if (untersetzung_setups_write(SetupsJson(*memories).c_str()) == 0) {
-      return SetupFileError{SetupFileFault::NotWritten, "the browser's storage did not take it"};
+      return SetupFileError{SetupFileFault::NotWritten, Said(MessageId::SetupsStorageRefused, language_)};
     }
   }
   return read;

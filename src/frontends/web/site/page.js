@@ -181,6 +181,7 @@ function startRun() {
     // The setups' memories in the browser's storage (a replay keeps again
     // what its inputs keep).
     setupsText: (which) => setups.text(which),
+    language: programLanguage,
     writeSetups: (text) => setups.write(text),
     setupsRefused(notWritten, detail) {
       if (run === current) notices.show("setups", { notWritten, detail });

@@ -45,8 +45,8 @@ const internalError = (what) => `The calculator stopped with an internal error (
 // Prepares one run. `host` is what the program calls: present(rgba,
 // screen), peekInput(), takeInput(), refuseInput(), inputArrived(),
 // clearConsole(), writeConsoleLine(text), setupsText(which),
-// writeSetups(text), setupsRefused(notWritten, detail), table(csv,
-// settings), narrate(said, texts, focus) and ended(exitCode);
+// writeSetups(text), setupsRefused(notWritten, detail), language(),
+// table(csv, settings), narrate(said, texts, focus) and ended(exitCode);
 // onFailure(message) is called if the run breaks down. Resolves with the
 // options the program takes, start(args), which runs it with those
 // arguments, checkSetups(), why the program would not read the setups file

@@ -37,6 +37,7 @@ async function firstRun({ lang, extended }) {
     present() {}, peekInput: () => null, takeInput: () => null, refuseInput() {},
     inputArrived() { waiting = true; return new Promise(() => {}); },
     clearConsole() {}, writeConsoleLine() {}, setupsText: () => null, writeSetups: () => false, setupsRefused() {},
+    language: () => lang,
     table() {}, narrate() {},
     ended(code) { failure ??= `it ended (exit code ${code}) before it waited for input`; },
   };
