@@ -196,9 +196,9 @@ async function firstLoadBytes(browser, url, ready) {
   const context = await browser.createBrowserContext();
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
-  const bytes = await page.evaluate(() => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !restName.test(entry.name)))
-    .reduce((total, entry) => total + entry.encodedBodySize, 0));
+  const bytes = await page.evaluate((rest) => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !new RegExp(rest).test(entry.name)))
+    .reduce((total, entry) => total + entry.encodedBodySize, 0), restName.source);
   await context.close();
   return bytes;
 }
