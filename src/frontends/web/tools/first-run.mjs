@@ -42,7 +42,10 @@ async function firstRun({ lang, extended }) {
     ended(code) { failure ??= `it ended (exit code ${code}) before it waited for input`; },
   };
   const placeholders = new Proxy({}, {
-    get: (_, index) => () => { throw new Error(`secondary function ${String(index)} called`); },
+    get: (_, index) => () => {
+      failure ??= `it called the secondary part's function ${String(index)}, which its first run needs in the primary`;
+      throw new Error(failure);
+    },
   });
   const instance = await createProgram({
     host,
