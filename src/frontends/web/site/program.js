@@ -40,6 +40,9 @@ export async function loadProgram(primary, secondary) {
   return { wasmModule: await compiledPart(primary), rest, runs: 0 };
 }
 
+// The setups text the browser keeps, as the program asks for it.
+const storedSetups = 0;
+
 const internalError = (what) => `The calculator stopped with an internal error (${what}). Reload the page to start it again.`;
 
 // Prepares one run. `host` is what the program calls: present(rgba,
@@ -61,14 +64,16 @@ const internalError = (what) => `The calculator stopped with an internal error (
 // internal error. Its input is held back until the secondary part is
 // instantiated beside the primary; where input is queued already (a
 // session replayed), the picture of that wait is not shown. Every later run
-// has both parts from its start.
+// has both parts from its start, and so has a first run where the browser
+// holds stored setups: the extended mode reads them before it first waits,
+// and what of the program that takes depends on what they hold.
 export async function prepareRun(program, host, onFailure) {
-  const first = program.runs++ === 0;
+  const alone = program.runs++ === 0 && host.setupsText(storedSetups) === null;
   const failed = (error) => {
     onFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error.message}`);
     return new Promise(() => {});
   };
-  const restModule = first ? null : await program.rest.catch(failed);
+  const restModule = alone ? null : await program.rest.catch(failed);
   let primary = null;
   const addRest = (module) => new WebAssembly.Instance(module, { primary: primary.exports });
   const placeholders = new Proxy({}, {
