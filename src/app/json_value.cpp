@@ -138,8 +138,8 @@ class Reader {
       SkipSpace();
       std::string name;
       if (AtEnd() || Next() != '"' || !String(&name) || !Take(':')) return false;
-      value.members.emplace_back(std::move(name), JsonValue{});
-      if (!Value(value.members.back().second, depth)) return false;
+      value.members.push_back({std::move(name), JsonValue{}});
+      if (!Value(value.members.back().value, depth)) return false;
     } while (Take(','));
     return Take('}');
   }
@@ -278,10 +278,9 @@ class Reader {
 }  // namespace
 
 const JsonValue* JsonValue::Member(std::string_view name) const {
-  const auto found = std::find_if(members.rbegin(), members.rend(), [name](const auto& member) {
-    return member.first == name;
-  });
-  return found == members.rend() ? nullptr : &found->second;
+  const auto found =
+      std::find_if(members.rbegin(), members.rend(), [name](const JsonMember& member) { return member.name == name; });
+  return found == members.rend() ? nullptr : &found->value;
 }
 
 std::optional<std::int64_t> JsonValue::Integer() const {

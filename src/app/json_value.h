@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace untersetzung {
+
+struct JsonMember;
 
 // A JSON value as the setups file is read: numbers keep the text they were
 // written as, since a whole number may be larger than any integer type and
@@ -20,7 +21,7 @@ struct JsonValue {
   bool boolean = false;
   std::string number;  // a number as written
   std::vector<JsonValue> elements;
-  std::vector<std::pair<std::string, JsonValue>> members;  // as written, a repeated name too
+  std::vector<JsonMember> members;  // as written, a repeated name too
 
   // The member of that name; where a name stands twice, the last one, as
   // JSON readers commonly take it.
@@ -28,6 +29,11 @@ struct JsonValue {
 
   // A whole number that fits; none for anything else.
   std::optional<std::int64_t> Integer() const;
+};
+
+struct JsonMember {
+  std::string name;
+  JsonValue value;
 };
 
 // Objects and arrays nested deeper than this are not read: the reader
