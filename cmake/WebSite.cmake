@@ -1,9 +1,10 @@
-# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DMODULES=LIST -DKEPT=LIST [-DNODE=FILE]
-#       [-DSTRIP=FILE] [-DBROTLI=FILE -DGZIP=FILE] -P WebSite.cmake
-# Puts the web site together in SITE, from the page's files in SOURCE and
-# the program's JavaScript GLUE with its WebAssembly beside it:
-# - the WebAssembly as NAME.HASH.wasm, HASH from its content, so that no
-#   cache on the way can pair a page with another version's program;
+# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DPRIMARY=FILE -DREST=FILE -DMODULES=LIST
+#       -DKEPT=LIST [-DNODE=FILE] [-DSTRIP=FILE] [-DBROTLI=FILE -DGZIP=FILE] -P WebSite.cmake
+# Puts the web site together in SITE, from the page's files in SOURCE, the
+# program's JavaScript GLUE and its WebAssembly's two parts, PRIMARY and REST:
+# - the WebAssembly's parts as NAME.HASH.wasm and NAME-rest.HASH.wasm, HASH
+#   from the content, so that no cache on the way can pair a page with
+#   another version's program;
 # - the page's script as NAME.HASH.js, one module: the program's JavaScript,
 #   then the page's MODULES in that order, each without its import lines
 #   and with its exports as plain declarations (so an import stands on one
@@ -12,7 +13,7 @@
 # - index.html from index.html.in, with those names, the stylesheet and the
 #   first script (boot.js) put in;
 # - sw.js from sw.js.in, with the SHA-256 of every file it keeps (index.html
-#   as "./", the WebAssembly, the script and KEPT, of which those in SOURCE
+#   as "./", the WebAssembly's parts, the script and KEPT, of which those in SOURCE
 #   are copied) and the site's version made from them.
 # Anything else in SITE, such as an older version's files, is removed.
 # With NODE and STRIP (strip-comments.mjs), the page's script, first script
@@ -38,10 +39,11 @@ function(hashed_name var name extension content_file)
   set(${var} ${name}.${hash}.${extension} PARENT_SCOPE)
 endfunction()
 
-get_filename_component(program_dir ${GLUE} DIRECTORY)
 get_filename_component(program_name ${GLUE} NAME_WE)
-hashed_name(program_file ${program_name} wasm ${program_dir}/${program_name}.wasm)
-configure_file(${program_dir}/${program_name}.wasm ${SITE}/${program_file} COPYONLY NO_SOURCE_PERMISSIONS)
+hashed_name(program_file ${program_name} wasm ${PRIMARY})
+configure_file(${PRIMARY} ${SITE}/${program_file} COPYONLY NO_SOURCE_PERMISSIONS)
+hashed_name(rest_file ${program_name}-rest wasm ${REST})
+configure_file(${REST} ${SITE}/${rest_file} COPYONLY NO_SOURCE_PERMISSIONS)
 
 # One module script: the program's JavaScript, then the page's modules.
 file(READ ${GLUE} script)
@@ -96,6 +98,7 @@ check_inline("${style}" style)
 file(REMOVE ${SITE}/boot.js ${SITE}/style.css)
 file(READ ${SOURCE}/index.html.in page)
 string(REPLACE "@PROGRAM_FILE@" "${program_file}" page "${page}")
+string(REPLACE "@REST_FILE@" "${rest_file}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT_FILE@" "${script_file}" page "${page}")
 string(REPLACE "@STYLE_SHEET@" "\n${style}" page "${page}")
 string(REPLACE "@BOOT_SCRIPT@" "\n${boot}" page "${page}")
@@ -108,7 +111,7 @@ foreach(name IN LISTS KEPT)
   endif()
 endforeach()
 set(entries "")
-foreach(name IN ITEMS ./ ${program_file} ${script_file} ${KEPT})
+foreach(name IN ITEMS ./ ${program_file} ${rest_file} ${script_file} ${KEPT})
   set(file ${SITE}/${name})
   if(name STREQUAL "./")
     set(file ${SITE}/index.html)
@@ -127,7 +130,7 @@ string(REPLACE "@SITE_FILES@" "{\n${entries}\n}" worker "${worker}")
 file(WRITE ${SITE}/sw.js "${worker}")
 
 file(GLOB present RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM present index.html sw.js ${program_file} ${script_file} ${KEPT})
+list(REMOVE_ITEM present index.html sw.js ${program_file} ${rest_file} ${script_file} ${KEPT})
 foreach(name IN LISTS present)
   file(REMOVE_RECURSE ${SITE}/${name})
 endforeach()

@@ -44,12 +44,13 @@ draw();
 addEventListener("keydown", draw);
 </script></body></html>`;
 
-// The bare page, drawing only once the program's WebAssembly is an instance:
-// every import a function that does nothing, as none of them is called.
+// The bare page, drawing only once the program's WebAssembly (its primary
+// part) is an instance: every import a function that does nothing, as none
+// of them is called.
 function instantiatingPage(wasmFile) {
   if (!barePage.includes("draw();")) throw new Error("the bare page no longer draws where the benchmark expects");
   return barePage.replace("draw();", `
-const imports = { a: new Proxy({}, { get: () => () => 0 }) };
+const imports = new Proxy({}, { get: () => new Proxy({}, { get: () => () => 0 }) });
 WebAssembly.instantiateStreaming(fetch("${wasmFile}"), imports).then(draw);`);
 }
 
@@ -69,8 +70,10 @@ addEventListener("DOMContentLoaded", () => {
 </script></head>`);
 }
 
-// The page's script and the WebAssembly, named by their content hashes.
+// The page's script and the WebAssembly's two parts, named by their
+// content hashes; the first picture waits for all but the program's rest.
 const hashedName = /\.[0-9a-f]{16}\.(js|wasm)$/;
+const restName = /-rest\.[0-9a-f]{16}\.wasm$/;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -84,8 +87,9 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 
 // The first load is the page (with its stylesheet and first script), the
 // page's script (the program's JavaScript and the page's own) and the
-// program's WebAssembly; the rest (icons, manifest, service worker) comes
-// after the first picture. Each file as it is, after gzip -9, and as the
+// primary part of the program's WebAssembly; the rest (the WebAssembly's
+// secondary part, icons, manifest, service worker) comes after the first
+// picture. Each file as it is, after gzip -9, and as the
 // site's server sends it to a browser that takes Brotli (its precompressed
 // form, where the build wrote one). Returns the first load's sizes.
 const precompressed = /\.(br|gz)$/;
@@ -97,10 +101,10 @@ function transferSizes() {
   });
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
   const row = (name, list) => console.log(`| ${name} | ${sum(list, "raw")} B | ${sum(list, "gzip")} B | ${sum(list, "brotli")} B |`);
-  const hashed = sizes.filter((file) => hashedName.test(file.name));
+  const hashed = sizes.filter((file) => hashedName.test(file.name) && !restName.test(file.name));
   const first = [...hashed, ...sizes.filter((file) => file.name === "index.html")];
   for (const file of sizes) row(file.name, [file]);
-  row("the WebAssembly and the JavaScript", hashed);
+  row("the WebAssembly's primary part and the JavaScript", hashed);
   row("the first load: those and the page", first);
   row("the whole site", sizes);
   return { raw: sum(first, "raw"), gzip: sum(first, "gzip"), brotli: sum(first, "brotli") };
@@ -187,14 +191,14 @@ async function onPhone(page) {
 const linkLimit = (bytes, trips) => trips * fast3G.latency + (1000 * bytes) / fast3G.download;
 
 // The bytes a first visit takes over the network before its first picture:
-// the page's and its script's and WebAssembly's bodies as sent.
+// the page's and its script's and the WebAssembly's primary part's bodies as sent.
 async function firstLoadBytes(browser, url, ready) {
   const context = await browser.createBrowserContext();
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
-  const bytes = await page.evaluate(() => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-    .filter((entry) => entry.entryType === "navigation" || /\.(js|wasm)$/.test(entry.name))
-    .reduce((total, entry) => total + entry.encodedBodySize, 0));
+  const bytes = await page.evaluate((rest) => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !new RegExp(rest).test(entry.name)))
+    .reduce((total, entry) => total + entry.encodedBodySize, 0), restName.source);
   await context.close();
   return bytes;
 }
@@ -229,7 +233,7 @@ async function keyToPicture(browser, url, ready, keys) {
 
 const firstLoad = transferSizes();
 const { server, url } = await serveSite();
-const wasmFile = readdirSync(sitePath).find((name) => hashedName.test(name) && name.endsWith(".wasm"));
+const wasmFile = readdirSync(sitePath).find((name) => hashedName.test(name) && name.endsWith(".wasm") && !restName.test(name));
 const bareDir = mkdtempSync(join(tmpdir(), "untersetzung-bare-"));
 const bareSites = {
   bare: barePage,

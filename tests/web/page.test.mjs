@@ -313,6 +313,32 @@ describe("waiting", () => {
   });
 });
 
+describe("the program's two parts", () => {
+  it("holds the keys typed before the program's rest has come, and answers them all in order once it is there", async () => {
+    const restFile = /\/untersetzung-rest\.[0-9a-f]{16}\.wasm$/;
+    await page.setRequestInterception(true);
+    const asked = new Promise((resolve) => {
+      page.on("request", (request) => {
+        if (restFile.test(request.url())) resolve(request);
+        else request.continue();
+      });
+    });
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.untersetzung?.frames > 0);
+    const held = await asked;
+    const keys = [["Down", "ArrowDown"], ["Enter", "Enter"], ["Down", "ArrowDown"], ["Enter", "Enter"]];
+    for (const [, key] of keys) await page.keyboard.press(key);
+    const calculator = new Calculator(page);
+    const { frames, waiting } = await calculator.state();
+    assert.deepEqual({ frames, waiting }, { frames: 1, waiting: false }, "the program answered a key before its rest came");
+    await held.respond({ status: 200, contentType: "application/wasm", body: readFileSync(`${sitePath}/${held.url().split("/").pop()}`) });
+    calculator.keys = keys.map(([token]) => token);
+    await calculator.settleAfter(frames);
+    await assertShowsHeadlessScreen(calculator);
+    assertNoProblems();
+  });
+});
+
 describe("failures", () => {
   async function failureText() {
     await page.waitForSelector("#failure:not([hidden])", { timeout: 10_000 });
@@ -366,18 +392,18 @@ describe("failures", () => {
   }
 
   // The WebAssembly with another type than application/wasm: from the
-  // right file the program still starts; another file in its place (as
+  // right files the program still starts; another file in their place (as
   // from a host that answers every name with its front page) is named.
-  const wasmFile = readdirSync(sitePath).find((name) => name.endsWith(".wasm"));
+  const sent = (request) => readFileSync(`${sitePath}/${new URL(request.url()).pathname.split("/").pop()}`);
   const otherTypes = [
-    ["text/plain", () => readFileSync(`${sitePath}/${wasmFile}`), null],
+    ["text/plain", sent, null],
     ["text/html", () => "<!DOCTYPE html><title>Front page</title>", /\.wasm came as “text\/html”, not as WebAssembly/],
   ];
   for (const [contentType, body, message] of otherTypes) {
     it(`the WebAssembly sent as ${contentType}: ${message ? "a message" : "the program starts"}`, async () => {
       await page.setRequestInterception(true);
       page.on("request", (request) => {
-        if (request.url().endsWith(".wasm")) request.respond({ status: 200, contentType, body: body() });
+        if (request.url().endsWith(".wasm")) request.respond({ status: 200, contentType, body: body(request) });
         else request.continue();
       });
       if (message) {
@@ -387,6 +413,29 @@ describe("failures", () => {
         await assertShowsHeadlessScreen(await Calculator.open(page, site.url));
       }
       assertNoProblems();
+    });
+  }
+
+  // The program's rest, which comes after the first picture: missing or
+  // damaged, it gets the same words as the first part.
+  const restFile = readdirSync(sitePath).find((name) => /^untersetzung-rest\.[0-9a-f]{16}\.wasm$/.test(name));
+  const restFailures = [
+    ["missing", { status: 404, contentType: "text/plain", body: "gone" }, /could not be loaded: untersetzung-rest\.[0-9a-f]{16}\.wasm gave “404/],
+    ["cut short", { status: 200, contentType: "application/wasm", body: readFileSync(`${sitePath}/${restFile}`).subarray(0, 5000) },
+      /could not be loaded: untersetzung-rest\.[0-9a-f]{16}\.wasm is damaged/],
+  ];
+  for (const [what, reply, message] of restFailures) {
+    it(`the program's rest ${what} gets a message`, async () => {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => {
+        if (request.url().endsWith(restFile)) request.respond(reply);
+        else request.continue();
+      });
+      await page.goto(site.url);
+      assert.match(await failureText(), message);
+      assert.equal(await page.$eval("#screen", (canvas) => canvas.hidden), true);
+      // Only the program's rest itself went wrong.
+      assert.deepEqual(problems.filter((p) => !p.endsWith(restFile) && !p.startsWith("console error: Failed to load resource")), []);
     });
   }
 

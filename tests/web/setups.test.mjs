@@ -144,6 +144,15 @@ describe("bad setups", () => {
     assertNoProblems();
   });
 
+  // A new load of the page, which reads the stored setups at its start.
+  it("a setup kept in the page is read at the start of the page's next load, as the runner reads the file", async () => {
+    const file = join(dir, "kept-before-load.json");
+    writeFileSync(file, await keptFile("en"));
+    await page.goto("about:blank");
+    await assertShowsRunnerWith(file, load3, "en");
+    assertNoProblems();
+  });
+
   it("the program's reason is in the page's language", async () => {
     await Calculator.open(page, addressOf([], "de"));
     await page.evaluate((key) => localStorage.setItem(key, '{"Version": 1, "Memories": [{"Memory": 3, "FirstPinion": 300}]}'),

@@ -2,10 +2,11 @@
 // stylesheet the device pixel ratio (the screen's whole factors are factors
 // of device pixels) and keeps it current as the page is zoomed or moves to
 // another display; it compiles the program's WebAssembly as soon as the file
-// arrives, while the page's script still loads; and, should that script not
-// arrive or not run, it says why instead of leaving a blank screen. The
-// build puts it into the page's head, with the WebAssembly's file name in
-// its data-program attribute.
+// arrives, while the page's script still loads, and the rest of it right
+// after; and, should that script not arrive or not run, it says why instead
+// of leaving a blank screen. The build puts it into the page's head, with
+// the file names of the WebAssembly's two parts in its data-program
+// (all the first picture needs) and data-rest attributes.
 (() => {
   const root = document.documentElement;
   root.classList.add("scripted");
@@ -16,11 +17,11 @@
   };
   followPixelRatio();
 
-  // The compiled program as { file, module }, or { file, problem, ... } for
-  // the page's script to explain; it never rejects. Compiled while it
-  // arrives where the host names its type, else from the whole file.
-  const file = document.currentScript.dataset.program;
-  const compile = async () => {
+  // A compiled part of the program as { file, module }, or { file, problem,
+  // ... } for the page's script to explain; it never rejects. Compiled while
+  // it arrives where the host names its type, else from the whole file.
+  const { program, rest } = document.currentScript.dataset;
+  const compile = async (file) => {
     let response;
     try {
       response = await fetch(file);
@@ -52,7 +53,15 @@
     return;
   }
   const wasm = typeof WebAssembly === "object" && typeof WebAssembly.compile === "function";
-  window.untersetzungProgram = wasm ? compile() : Promise.resolve({ file, problem: "no-wasm" });
+  if (wasm) {
+    window.untersetzungProgram = compile(program);
+    // The rest once the first part is in, so that it takes none of the
+    // link's bandwidth from what the first picture waits for.
+    window.untersetzungRest = window.untersetzungProgram.then(() => compile(rest));
+  } else {
+    window.untersetzungProgram = Promise.resolve({ file: program, problem: "no-wasm" });
+    window.untersetzungRest = Promise.resolve({ file: rest, problem: "no-wasm" });
+  }
 
   // The page's script, or the browser's refusal of it: a file that did not
   // come, came as something else than JavaScript, or would not run here.

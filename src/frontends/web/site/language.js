@@ -2,7 +2,7 @@
 // one: the first of the browser's languages that it speaks, German or English
 // of any region, else English.
 
-const programLanguages = ["de", "en"];
+export const programLanguages = ["de", "en"];
 
 export function browserLanguage(languages) {
   for (const tag of languages ?? []) {

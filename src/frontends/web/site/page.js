@@ -210,22 +210,24 @@ function startRun() {
       if (run === current) endRun(current, exitCode);
     },
   };
-  prepareRun(program, host, showFailure).then(({ options, start, checkSetups }) => {
+  prepareRun(program, host, showFailure).then(({ options, start, checkSetups, started }) => {
     if (run !== current) return;
     state.options = options;
-    current.checkSetups = checkSetups;
     start(programArguments({ ...session, lang: programLanguage() }, options));
-    if (run !== current) return;
-    current.started = true;
-    // The address holds the session as this run has it (a session restored
-    // from the browser's storage, or with parts left out).
-    saveSession();
-    dropped([...ignored, ...current.refused]);
-    ignored = [];
-    // The page's lines and buttons after the picture, not before it: the
-    // browser shows neither until this task ends.
-    updateButtons();
-    state.ready = true;
+    started.then(() => {
+      if (run !== current) return;
+      current.started = true;
+      current.checkSetups = checkSetups;
+      // The address holds the session as this run has it (a session restored
+      // from the browser's storage, or with parts left out).
+      saveSession();
+      dropped([...ignored, ...current.refused]);
+      ignored = [];
+      // The page's lines and buttons after the picture, not before it: the
+      // browser shows neither until this task ends.
+      updateButtons();
+      state.ready = true;
+    });
   }, (error) => showFailure(String(error)));
 }
 
@@ -339,8 +341,8 @@ document.addEventListener("visibilitychange", () => {
   if (document.visibilityState === "hidden") keeper.flush();
 });
 
-// The site for offline use, asked for once the program runs, so that the
-// first picture waits for nothing. Where the browser has no service workers
+// The site for offline use, asked for once the program runs and its rest
+// has come, so that neither waits for the worker's downloads. Where the browser has no service workers
 // (or not on this address), the page works online only.
 function keepForOffline() {
   if (!("serviceWorker" in navigator)) return;
@@ -359,11 +361,12 @@ function keepForOffline() {
 // Where the page's first script was refused (as by a Content-Security-Policy
 // without inline scripts), the page's own words say so and nothing starts.
 if (window.untersetzungProgram !== undefined) {
-  loadProgram(window.untersetzungProgram).then(
+  loadProgram(window.untersetzungProgram, window.untersetzungRest).then(
     (loaded) => {
       program = loaded;
       startRun();
-      setTimeout(keepForOffline, 0);
+      // Once the program's rest has come, so that its download has the link to itself.
+      loaded.rest.then(() => setTimeout(keepForOffline, 0), () => {});
     },
     (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
   );
