@@ -19,8 +19,8 @@
 #   as "./", the WebAssembly, the scripts and KEPT, of which those in SOURCE
 #   are copied) and the site's version made from them.
 # Anything else in SITE, such as an older version's files, is removed.
-# With NODE and STRIP (strip-comments.mjs), the page's scripts, first script
-# and stylesheet go without their comments; the page's scripts open with
+# With NODE and STRIP (strip-comments.mjs), the page's scripts, first script,
+# stylesheet and HTML go without their comments; the page's scripts open with
 # the browser's hint to compile all of it at once.
 # With BROTLI and GZIP, each file but the PNG icons (compressed already)
 # gets its Brotli and gzip forms beside it, NAME.br and NAME.gz, at the
@@ -164,7 +164,9 @@ check_inline("${boot}" script)
 file(READ ${SITE}/style.css style)
 check_inline("${style}" style)
 file(REMOVE ${SITE}/boot.js ${SITE}/style.css)
-file(READ ${SOURCE}/index.html.in page)
+configure_file(${SOURCE}/index.html.in ${SITE}/index.html COPYONLY)
+strip_comments(${SITE}/index.html)
+file(READ ${SITE}/index.html page)
 string(REPLACE "@PROGRAM_FILE@" "${program_file}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT_FILE@" "${script_file}" page "${page}")
 string(REPLACE "@LATER_SCRIPT_FILE@" "${later_file}" page "${page}")
