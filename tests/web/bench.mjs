@@ -69,8 +69,10 @@ addEventListener("DOMContentLoaded", () => {
 </script></head>`);
 }
 
-// The page's script and the WebAssembly, named by their content hashes.
+// The page's scripts and the WebAssembly, named by their content hashes;
+// the later script comes after the first picture.
 const hashedName = /\.[0-9a-f]{16}\.(js|wasm)$/;
+const laterScript = /-later\.[0-9a-f]{16}\.js$/;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -83,9 +85,9 @@ function percentile95(values) {
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 // The first load is the page (with its stylesheet and first script), the
-// page's script (the program's JavaScript and the page's own) and the
-// program's WebAssembly; the rest (icons, manifest, service worker) comes
-// after the first picture. Each file as it is, after gzip -9, and as the
+// page's script (the program's JavaScript and the page's own that the
+// first picture needs) and the program's WebAssembly; the rest (the later
+// script, icons, manifest, service worker) comes after the first picture. Each file as it is, after gzip -9, and as the
 // site's server sends it to a browser that takes Brotli (its precompressed
 // form, where the build wrote one). Returns the first load's sizes.
 const precompressed = /\.(br|gz)$/;
@@ -97,7 +99,7 @@ function transferSizes() {
   });
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
   const row = (name, list) => console.log(`| ${name} | ${sum(list, "raw")} B | ${sum(list, "gzip")} B | ${sum(list, "brotli")} B |`);
-  const hashed = sizes.filter((file) => hashedName.test(file.name));
+  const hashed = sizes.filter((file) => hashedName.test(file.name) && !laterScript.test(file.name));
   const first = [...hashed, ...sizes.filter((file) => file.name === "index.html")];
   for (const file of sizes) row(file.name, [file]);
   row("the WebAssembly and the JavaScript", hashed);
@@ -193,7 +195,7 @@ async function firstLoadBytes(browser, url, ready) {
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
   const bytes = await page.evaluate(() => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-    .filter((entry) => entry.entryType === "navigation" || /\.(js|wasm)$/.test(entry.name))
+    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !laterScript.test(entry.name)))
     .reduce((total, entry) => total + entry.encodedBodySize, 0));
   await context.close();
   return bytes;
@@ -212,6 +214,8 @@ async function keyToPicture(browser, url, ready, keys) {
   const context = await browser.createBrowserContext();
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
+  // Once the later script is there, where the page has one.
+  await page.waitForFunction(() => window.untersetzung?.later !== false);
   const drawn = [], shown = [];
   for (let i = 0; i < runs; ++i) {
     for (const key of keys) {
