@@ -194,9 +194,9 @@ async function firstLoadBytes(browser, url, ready) {
   const context = await browser.createBrowserContext();
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
-  const bytes = await page.evaluate(() => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !laterScript.test(entry.name)))
-    .reduce((total, entry) => total + entry.encodedBodySize, 0));
+  const bytes = await page.evaluate((later) => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !new RegExp(later).test(entry.name)))
+    .reduce((total, entry) => total + entry.encodedBodySize, 0), laterScript.source);
   await context.close();
   return bytes;
 }
