@@ -96,12 +96,8 @@ function loadLater() {
 
 // Does `action(features)` now where they are there, else once they are.
 function withLater(action) {
-  if (later !== null) {
-    action(later);
-    return;
-  }
-  forLater.push(action);
-  loadLater();
+  if (later !== null) action(later);
+  else forLater.push(action);
 }
 
 function saveSession() {
@@ -269,6 +265,9 @@ function startRun() {
     // browser shows neither until this task ends.
     updateButtons();
     state.ready = true;
+    // The later script once the frame that shows this picture is drawn
+    // (asked for once; after a failure, again with the next run).
+    requestAnimationFrame(() => setTimeout(loadLater, 0));
   }, (error) => showFailure(String(error)));
 }
 
@@ -311,7 +310,9 @@ wireKeypad(keypad, send);
 // it, and is then pressed for it.
 for (const button of document.querySelectorAll("button[data-later]")) {
   button.addEventListener("click", () => {
-    if (later === null) withLater(() => button.click());
+    if (later !== null) return;
+    withLater(() => button.click());
+    loadLater();
   });
 }
 addEventListener("beforeprint", () => later?.chart.dated(programLanguage()));
@@ -400,8 +401,6 @@ if (window.untersetzungProgram !== undefined) {
     (loaded) => {
       program = loaded;
       startRun();
-      // After the frame that shows the first picture.
-      requestAnimationFrame(() => setTimeout(loadLater, 0));
       setTimeout(keepForOffline, 0);
     },
     (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
