@@ -87,7 +87,7 @@ function loadLater() {
     state.later = true;
     for (const action of forLater.splice(0)) action(later);
   }, (error) => {
-    // Asked for again by the next press of one of their buttons.
+    // Asked for again with the next run or press of one of their buttons.
     loadingLater = null;
     notices.show("laterMissing", laterScript);
     console.warn(`The page's later script did not come: ${error}`);
