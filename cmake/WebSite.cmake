@@ -1,4 +1,4 @@
-# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DPRIMARY=FILE -DREST=FILE -DMODULES=LIST
+# cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DPRIMARY=FILE -DREST=FILE -DMODULES=LIST [-DLATER=LIST]
 #       -DKEPT=LIST [-DNODE=FILE] [-DSTRIP=FILE] [-DBROTLI=FILE -DGZIP=FILE] -P WebSite.cmake
 # Puts the web site together in SITE, from the page's files in SOURCE, the
 # program's JavaScript GLUE and its WebAssembly's two parts, PRIMARY and REST:
@@ -9,15 +9,19 @@
 #   then the page's MODULES in that order, each without its import lines
 #   and with its exports as plain declarations (so an import stands on one
 #   line, and the modules' top-level names differ; NODE, where given,
-#   parses the whole as a check);
+#   parses the whole as a check), and as its exports the names that the
+#   LATER modules import from them;
+# - the later script as NAME-later.HASH.js, one module: the LATER modules
+#   in that order with their exports, which import those names from the
+#   page's script (where LATER is given);
 # - index.html from index.html.in, with those names, the stylesheet and the
 #   first script (boot.js) put in;
 # - sw.js from sw.js.in, with the SHA-256 of every file it keeps (index.html
-#   as "./", the WebAssembly's parts, the script and KEPT, of which those in SOURCE
+#   as "./", the WebAssembly's parts, the scripts and KEPT, of which those in SOURCE
 #   are copied) and the site's version made from them.
 # Anything else in SITE, such as an older version's files, is removed.
-# With NODE and STRIP (strip-comments.mjs), the page's script, first script
-# and stylesheet go without their comments; the page's script opens with
+# With NODE and STRIP (strip-comments.mjs), the page's scripts, first script,
+# stylesheet and HTML go without their comments; the page's scripts open with
 # the browser's hint to compile all of it at once.
 # With BROTLI and GZIP, each file but the PNG icons (compressed already)
 # gets its Brotli and gzip forms beside it, NAME.br and NAME.gz, at the
@@ -45,21 +49,56 @@ configure_file(${PRIMARY} ${SITE}/${program_file} COPYONLY NO_SOURCE_PERMISSIONS
 hashed_name(rest_file ${program_name}-rest wasm ${REST})
 configure_file(${REST} ${SITE}/${rest_file} COPYONLY NO_SOURCE_PERMISSIONS)
 
-# One module script: the program's JavaScript, then the page's modules.
-file(READ ${GLUE} script)
-string(REGEX REPLACE "\nexport default [A-Za-z_]+;\n*$" "\n" script "${script}")
-foreach(module IN LISTS MODULES)
-  file(READ ${SOURCE}/${module} text)
-  string(REGEX REPLACE "(^|\n)import [^\n]*;\n" "\\1" text "${text}")
-  string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
-  string(APPEND script "\n// ${module}\n${text}")
+# The names the LATER modules import from the MODULES, which the page's
+# script exports for the later script; an import of a module in neither
+# list, or of a later module by one of the first, fails the build.
+set(shared "")
+foreach(module IN LISTS MODULES LATER)
+  file(STRINGS ${SOURCE}/${module} imports REGEX "^import ")
+  foreach(line IN LISTS imports)
+    if(line MATCHES "^import [A-Za-z_]+ from \"\\./${program_name}\\.js\";?$")
+      continue()  # the program's JavaScript, which the page's script opens with
+    endif()
+    if(NOT line MATCHES "^import { ([^}]*) } from \"\\./([^\"]+)\";?$")
+      message(FATAL_ERROR "${module}: an import the site's build cannot read: ${line}")
+    endif()
+    set(names "${CMAKE_MATCH_1}")
+    set(from "${CMAKE_MATCH_2}")
+    list(FIND MODULES ${from} in_first)
+    list(FIND LATER ${from} in_later)
+    list(FIND LATER ${module} importer_later)
+    if(in_later GREATER -1 AND importer_later EQUAL -1)
+      message(FATAL_ERROR "${module} imports ${from}, which comes only in the later script")
+    elseif(in_first EQUAL -1 AND in_later EQUAL -1)
+      message(FATAL_ERROR "${module} imports ${from}, which neither script holds")
+    elseif(in_first GREATER -1 AND importer_later GREATER -1)
+      string(REPLACE " " "" names "${names}")
+      string(REPLACE "," ";" names "${names}")
+      list(APPEND shared ${names})
+    endif()
+  endforeach()
 endforeach()
-if(script MATCHES "(^|\n)(import|export)[ {*]")
-  message(FATAL_ERROR "the page's script keeps an import or export that is not on one line: ${CMAKE_MATCH_0}")
-endif()
-# Node.js (NODE, where given) parses it as the browser will, so that two
-# modules' top-level names that clash fail the build, not the page.
-file(WRITE ${SITE}/script.mjs "${script}")
+list(REMOVE_DUPLICATES shared)
+list(SORT shared)
+list(JOIN shared ", " shared)
+
+# The modules one after the other, without their import lines; with
+# `exported` their exports kept, else as plain declarations.
+function(joined_modules var modules exported)
+  set(text_out "")
+  foreach(module IN LISTS modules)
+    file(READ ${SOURCE}/${module} text)
+    string(REGEX REPLACE "(^|\n)import [^\n]*;\n" "\\1" text "${text}")
+    if(NOT exported)
+      string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
+    endif()
+    string(APPEND text_out "\n// ${module}\n${text}")
+  endforeach()
+  if(text_out MATCHES "(^|\n)import[ {*]" OR (NOT exported AND text_out MATCHES "(^|\n)export[ {*]"))
+    message(FATAL_ERROR "the page's script keeps an import or export that is not on one line: ${CMAKE_MATCH_0}")
+  endif()
+  set(${var} "${text_out}" PARENT_SCOPE)
+endfunction()
 
 # Runs STRIP on the files given, in place, where NODE and STRIP are given.
 function(strip_comments)
@@ -71,22 +110,53 @@ function(strip_comments)
     endif()
   endif()
 endfunction()
-strip_comments(${SITE}/script.mjs)
-if(NODE)
-  execute_process(COMMAND ${NODE} --check ${SITE}/script.mjs RESULT_VARIABLE parsed ERROR_VARIABLE problem)
-  if(NOT parsed EQUAL 0)
-    file(REMOVE ${SITE}/script.mjs)
-    message(FATAL_ERROR "the page's script does not parse:\n${problem}")
+
+# Writes `script` as the module NAME.HASH.js into SITE, its name in `var`:
+# without comments, parsed by Node.js (NODE, where given) as the browser
+# will, so that two modules' top-level names that clash fail the build, not
+# the page. Chromium compiles a script that opens with the comment put first
+# whole, as it arrives and off the main thread, rather than each function at
+# its first call: the program's first run, which comes after the
+# WebAssembly's last byte, then no longer waits for the page's functions to
+# compile, nor do the narration and the gear table for the later script's.
+function(write_module var name script)
+  file(WRITE ${SITE}/script.mjs "${script}")
+  strip_comments(${SITE}/script.mjs)
+  if(NODE)
+    execute_process(COMMAND ${NODE} --check ${SITE}/script.mjs RESULT_VARIABLE parsed ERROR_VARIABLE problem)
+    if(NOT parsed EQUAL 0)
+      file(REMOVE ${SITE}/script.mjs)
+      message(FATAL_ERROR "the page's script ${name} does not parse:\n${problem}")
+    endif()
   endif()
+  file(READ ${SITE}/script.mjs checked)
+  file(WRITE ${SITE}/script.mjs "//# allFunctionsCalledOnLoad\n${checked}")
+  hashed_name(file_name ${name} js ${SITE}/script.mjs)
+  file(RENAME ${SITE}/script.mjs ${SITE}/${file_name})
+  set(${var} ${file_name} PARENT_SCOPE)
+endfunction()
+
+# The page's script: the program's JavaScript, then the page's modules, and
+# what the later script takes from them.
+file(READ ${GLUE} script)
+string(REGEX REPLACE "\nexport default [A-Za-z_]+;\n*$" "\n" script "${script}")
+joined_modules(modules "${MODULES}" FALSE)
+string(APPEND script "${modules}")
+if(shared)
+  string(APPEND script "export { ${shared} };\n")
 endif()
-# Chromium compiles a script that opens with this comment whole, as it
-# arrives and off the main thread, rather than each function at its first
-# call: the program's first run, which comes after the WebAssembly's last
-# byte, then no longer waits for the page's functions to compile.
-file(READ ${SITE}/script.mjs checked)
-file(WRITE ${SITE}/script.mjs "//# allFunctionsCalledOnLoad\n${checked}")
-hashed_name(script_file ${program_name} js ${SITE}/script.mjs)
-file(RENAME ${SITE}/script.mjs ${SITE}/${script_file})
+write_module(script_file ${program_name} "${script}")
+
+# The later script: the LATER modules with their exports, which the page's
+# script imports once the first picture is drawn.
+set(later_file "")
+if(LATER)
+  joined_modules(later "${LATER}" TRUE)
+  if(shared)
+    set(later "import { ${shared} } from \"./${script_file}\";\n${later}")
+  endif()
+  write_module(later_file ${program_name}-later "${later}")
+endif()
 
 configure_file(${SOURCE}/boot.js ${SITE}/boot.js COPYONLY)
 configure_file(${SOURCE}/style.css ${SITE}/style.css COPYONLY)
@@ -96,10 +166,13 @@ check_inline("${boot}" script)
 file(READ ${SITE}/style.css style)
 check_inline("${style}" style)
 file(REMOVE ${SITE}/boot.js ${SITE}/style.css)
-file(READ ${SOURCE}/index.html.in page)
+configure_file(${SOURCE}/index.html.in ${SITE}/index.html COPYONLY)
+strip_comments(${SITE}/index.html)
+file(READ ${SITE}/index.html page)
 string(REPLACE "@PROGRAM_FILE@" "${program_file}" page "${page}")
 string(REPLACE "@REST_FILE@" "${rest_file}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT_FILE@" "${script_file}" page "${page}")
+string(REPLACE "@LATER_SCRIPT_FILE@" "${later_file}" page "${page}")
 string(REPLACE "@STYLE_SHEET@" "\n${style}" page "${page}")
 string(REPLACE "@BOOT_SCRIPT@" "\n${boot}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
@@ -111,7 +184,7 @@ foreach(name IN LISTS KEPT)
   endif()
 endforeach()
 set(entries "")
-foreach(name IN ITEMS ./ ${program_file} ${rest_file} ${script_file} ${KEPT})
+foreach(name IN ITEMS ./ ${program_file} ${rest_file} ${script_file} ${later_file} ${KEPT})
   set(file ${SITE}/${name})
   if(name STREQUAL "./")
     set(file ${SITE}/index.html)
@@ -130,7 +203,7 @@ string(REPLACE "@SITE_FILES@" "{\n${entries}\n}" worker "${worker}")
 file(WRITE ${SITE}/sw.js "${worker}")
 
 file(GLOB present RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM present index.html sw.js ${program_file} ${rest_file} ${script_file} ${KEPT})
+list(REMOVE_ITEM present index.html sw.js ${program_file} ${rest_file} ${script_file} ${later_file} ${KEPT})
 foreach(name IN LISTS present)
   file(REMOVE_RECURSE ${SITE}/${name})
 endforeach()

@@ -70,10 +70,11 @@ addEventListener("DOMContentLoaded", () => {
 </script></head>`);
 }
 
-// The page's script and the WebAssembly's two parts, named by their
-// content hashes; the first picture waits for all but the program's rest.
+// The page's scripts and the WebAssembly's two parts, named by their
+// content hashes; the first picture waits for all but the program's rest
+// and the later script.
 const hashedName = /\.[0-9a-f]{16}\.(js|wasm)$/;
-const restName = /-rest\.[0-9a-f]{16}\.wasm$/;
+const afterFirstPicture = /(-rest\.[0-9a-f]{16}\.wasm|-later\.[0-9a-f]{16}\.js)$/;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -86,10 +87,11 @@ function percentile95(values) {
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 // The first load is the page (with its stylesheet and first script), the
-// page's script (the program's JavaScript and the page's own) and the
-// primary part of the program's WebAssembly; the rest (the WebAssembly's
-// secondary part, icons, manifest, service worker) comes after the first
-// picture. Each file as it is, after gzip -9, and as the
+// page's script (the program's JavaScript and the page's own that the
+// first picture needs) and the primary part of the program's WebAssembly;
+// the rest (the WebAssembly's secondary part, the later script, icons,
+// manifest, service worker) comes after the first picture. Each file as it
+// is, after gzip -9, and as the
 // site's server sends it to a browser that takes Brotli (its precompressed
 // form, where the build wrote one). Returns the first load's sizes.
 const precompressed = /\.(br|gz)$/;
@@ -101,7 +103,7 @@ function transferSizes() {
   });
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
   const row = (name, list) => console.log(`| ${name} | ${sum(list, "raw")} B | ${sum(list, "gzip")} B | ${sum(list, "brotli")} B |`);
-  const hashed = sizes.filter((file) => hashedName.test(file.name) && !restName.test(file.name));
+  const hashed = sizes.filter((file) => hashedName.test(file.name) && !afterFirstPicture.test(file.name));
   const first = [...hashed, ...sizes.filter((file) => file.name === "index.html")];
   for (const file of sizes) row(file.name, [file]);
   row("the WebAssembly's primary part and the JavaScript", hashed);
@@ -196,9 +198,9 @@ async function firstLoadBytes(browser, url, ready) {
   const context = await browser.createBrowserContext();
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
-  const bytes = await page.evaluate((rest) => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !new RegExp(rest).test(entry.name)))
-    .reduce((total, entry) => total + entry.encodedBodySize, 0), restName.source);
+  const bytes = await page.evaluate((after) => [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+    .filter((entry) => entry.entryType === "navigation" || (/\.(js|wasm)$/.test(entry.name) && !new RegExp(after).test(entry.name)))
+    .reduce((total, entry) => total + entry.encodedBodySize, 0), afterFirstPicture.source);
   await context.close();
   return bytes;
 }
@@ -216,6 +218,8 @@ async function keyToPicture(browser, url, ready, keys) {
   const context = await browser.createBrowserContext();
   const page = await openInstrumented(context, url);
   await page.waitForFunction(ready);
+  // Once the later script is there, where the page has one.
+  await page.waitForFunction(() => window.untersetzung?.later !== false);
   const drawn = [], shown = [];
   for (let i = 0; i < runs; ++i) {
     for (const key of keys) {
@@ -233,7 +237,7 @@ async function keyToPicture(browser, url, ready, keys) {
 
 const firstLoad = transferSizes();
 const { server, url } = await serveSite();
-const wasmFile = readdirSync(sitePath).find((name) => hashedName.test(name) && name.endsWith(".wasm") && !restName.test(name));
+const wasmFile = readdirSync(sitePath).find((name) => hashedName.test(name) && name.endsWith(".wasm") && !afterFirstPicture.test(name));
 const bareDir = mkdtempSync(join(tmpdir(), "untersetzung-bare-"));
 const bareSites = {
   bare: barePage,

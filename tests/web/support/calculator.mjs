@@ -29,10 +29,12 @@ export class Calculator {
     return calculator;
   }
 
-  // Waits until a run has started and waits for input, or has ended.
+  // Waits until a run has started and waits for input, or has ended, and
+  // the page's later script is there.
   settled() {
     return this.page.waitForFunction(
-      () => window.untersetzung?.ready && (window.untersetzung.waiting || window.untersetzung.ended), { timeout });
+      () => window.untersetzung?.ready && (window.untersetzung.waiting || window.untersetzung.ended) && window.untersetzung.later,
+      { timeout });
   }
 
   state() {

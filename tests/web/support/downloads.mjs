@@ -5,8 +5,10 @@ import { join } from "node:path";
 
 import { browser, page } from "./pages.mjs";
 
-// The file that pressing the button of `action` downloads: its name and bytes.
-export async function downloaded(action) {
+// The file that pressing the button of `action` downloads: its name and
+// bytes; `afterPress()`, where given, is awaited between the press and the
+// download.
+export async function downloaded(action, afterPress = async () => {}) {
   const dir = mkdtempSync(join(tmpdir(), "untersetzung-download-"));
   const cdp = await browser.target().createCDPSession();
   try {
@@ -19,6 +21,7 @@ export async function downloaded(action) {
       });
     });
     await page.click(`[data-action="${action}"]`);
+    await afterPress();
     await done;
     const [name] = readdirSync(dir);
     return { name, bytes: readFileSync(join(dir, name)) };

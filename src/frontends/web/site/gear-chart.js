@@ -4,7 +4,7 @@
 // words. On the main screen it stands in for the table's texts, so that a
 // screen reader moves through its rows and columns; printed, it is the chart.
 
-import { pageLines } from "./page-texts.js";
+import { laterLines } from "./later-texts.js";
 
 // The CSV as { twoSpeed, rows }: whether the two-speed box is on, and its
 // rows as { pinion, spur, ratio, mark, partner }, partner a { pinion, spur }
@@ -39,8 +39,8 @@ function marksOf(rows) {
 }
 
 // Fills `table` (a <table>) with the grid of a parsed CSV; `lines` are the
-// page's lines of the program's language (chartCorner, chartCaption, the
-// marks' words).
+// later script's lines of the program's language (chartCorner,
+// chartCaption, the marks' words).
 export function fillGearChart(table, { twoSpeed, rows }, lines) {
   const words = twoSpeed ? lines.twoSpeedMarks : lines.marks;
   const document = table.ownerDocument;
@@ -120,7 +120,7 @@ export class GearChart {
   // screen's, show it. Returns the top of the table's texts, as tableTop.
   show(csv, settings, texts, language) {
     const table = parseTableCsv(csv);
-    const lines = pageLines(language);
+    const lines = laterLines(language);
     fillGearChart(this.#table, table, lines);
     this.#settings.replaceChildren(...settings.map((setting) => {
       const item = this.#table.ownerDocument.createElement("li");
@@ -142,6 +142,6 @@ export class GearChart {
 
   // Today's date, as printed.
   dated(language) {
-    this.#date.textContent = pageLines(language).printed(new Date().toLocaleDateString(language, { dateStyle: "long" }));
+    this.#date.textContent = laterLines(language).printed(new Date().toLocaleDateString(language, { dateStyle: "long" }));
   }
 }

@@ -7,7 +7,7 @@
 // other gear's pairing), each in the words of the legend above the table
 // whose swatch has the cell's colour.
 import { screenWidth } from "./display.js";
-import { pageLines } from "./page-texts.js";
+import { laterLines } from "./later-texts.js";
 
 const fieldText = /^[0-9.]*$/;
 const ratioText = /^\d+\.\d\d$/;
@@ -76,7 +76,7 @@ export class Narrator {
   // What to say: `said` the program's words, `texts` the screen's, `focus`
   // the box of the text drawn last, `picture` the picture that waits.
   say(said, texts, focus, picture, language) {
-    const lines = pageLines(language);
+    const lines = laterLines(language);
     const digits = said.trim();
     if (fieldText.test(digits) && (digits !== "" || this.#field !== null)) {
       if (this.#field !== null) return digits === "" ? lines.fieldEmpty : digits;

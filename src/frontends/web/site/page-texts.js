@@ -1,6 +1,6 @@
 // The page's own lines around the program, in the program's languages: the
-// hint, the buttons, the end panel, the names assistive technology reads
-// and what the page adds to the program's words in the live region.
+// hint, the buttons, the end panel and the names assistive technology reads
+// (what the later script's features say is in later-texts.js).
 // The screens' texts are the program's own and come from it, never from here.
 // An element names its line in data-text (its text), data-label (its
 // aria-label) or data-title (its title).
@@ -15,8 +15,6 @@ const linesByLanguage = {
     keypadToggle: "Key pad",
     extended: "Extended",
     extendedTitle: "The tire screen also with top speed and the pairing nearest a target rollout; the session is replayed in it",
-    fieldOpened: (name, digits) => `${name ? `${name}: ` : ""}${digits}, digits, then Enter`,
-    fieldEmpty: "empty",
     enlarge: "Enlarge",
     enlargeTitle: "The part of the screen around the highlight, enlarged; again for the whole screen",
     savePicture: "Save picture",
@@ -34,11 +32,6 @@ const linesByLanguage = {
     downloadSetupsShort: "Save",
     downloadSetupsTitle: "The setups' memories kept in this browser as setups.json, which the window and the headless runner read",
     chartTitle: "Gear ratio table",
-    chartCaption: "Gear ratios: pinions across, spur gears down",
-    chartCorner: "Spur \\ pinion",
-    marks: { new: "new ratio", old: "old ratio" },
-    twoSpeedMarks: { new: "new 2nd gear", old: "old 2nd gear", first: "1st gear" },
-    printed: (date) => `Printed ${date}`,
     keypad: "Key pad",
     up: "Up", down: "Down", left: "Left", right: "Right", backspace: "Backspace",
     point: "Decimal point",
@@ -56,8 +49,6 @@ const linesByLanguage = {
     keypadToggle: "Tastenfeld",
     extended: "Erweitert",
     extendedTitle: "Die Untersetzungsanpassung auch mit Höchstgeschwindigkeit und der Paarung, die dem Ziel-Rollout am nächsten kommt; die Sitzung wird darin wiederholt",
-    fieldOpened: (name, digits) => `${name ? `${name}: ` : ""}${digits}, Ziffern, dann Enter`,
-    fieldEmpty: "leer",
     enlarge: "Vergrößern",
     enlargeTitle: "Der Teil des Bildschirms um die Markierung, vergrößert; noch einmal für den ganzen Bildschirm",
     savePicture: "Bild speichern",
@@ -75,11 +66,6 @@ const linesByLanguage = {
     downloadSetupsShort: "Sichern",
     downloadSetupsTitle: "Die Speicher dieses Browsers als setups.json, die das Fenster und der Headless-Runner lesen",
     chartTitle: "Untersetzungstabelle",
-    chartCaption: "Untersetzungen: Ritzel nebeneinander, Hauptzahnräder untereinander",
-    chartCorner: "Hauptzahnrad \\ Ritzel",
-    marks: { new: "neue Untersetzung", old: "alte Untersetzung" },
-    twoSpeedMarks: { new: "neuer zweiter Gang", old: "alter zweiter Gang", first: "erster Gang" },
-    printed: (date) => `Gedruckt am ${date}`,
     keypad: "Tastenfeld",
     up: "Hoch", down: "Runter", left: "Links", right: "Rechts", backspace: "Rücktaste",
     point: "Dezimalpunkt",

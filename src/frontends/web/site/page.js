@@ -6,28 +6,26 @@
 // technology, with the gear table as a table; the picture, the table and
 // the printed chart to take along; the setups' memories in the browser's
 // storage, downloaded and loaded as the setups file; the page's own lines in the program's
-// language; the service worker that keeps the site for offline use.
+// language; the service worker that keeps the site for offline use. What
+// the first picture does not need comes in the page's later script (later.js).
 import { Display, watchDeviceWidth } from "./display.js";
-import { GearChart } from "./gear-chart.js";
 import { InputQueue } from "./input-queue.js";
 import { browserKeepsKey, isUndoKey, tokenOfKey } from "./keys.js";
 import { wireKeypad } from "./keypad.js";
 import { browserLanguage } from "./language.js";
-import { Magnifier } from "./magnifier.js";
-import { Narrator } from "./narration.js";
 import { ModeSwitches } from "./mode-switches.js";
 import { Notices } from "./notices.js";
 import { pageLines, showPageLines } from "./page-texts.js";
 import { wirePointer } from "./pointer.js";
 import { PageFailure, loadProgram, prepareRun } from "./program.js";
 import { SessionKeeper } from "./session-keeper.js";
-import { SetupsStorage, wireSetupsButtons } from "./setups-storage.js";
+import { SetupsStorage } from "./setups-storage.js";
 import { ignoredParts, parseSession, programArguments, sessionFragment } from "./session.js";
-import { wireTakeAlong } from "./take-along.js";
 
 // For tests and tools: what the program is doing.
-// `options` are those the program takes, null until it has loaded.
-const state = { ready: false, waiting: false, frames: 0, ended: false, exitCode: null, options: null };
+// `options` are those the program takes, null until it has loaded; `later`
+// whether the later script's features are there.
+const state = { ready: false, waiting: false, frames: 0, ended: false, exitCode: null, options: null, later: false };
 window.untersetzung = state;
 
 const canvas = document.getElementById("screen");
@@ -47,9 +45,6 @@ const setupsButtons = document.querySelectorAll('[data-action="load-setups"], [d
 const languages = [...languageButtons].map((button) => button.dataset.lang);
 
 const display = new Display(canvas);
-const narrator = new Narrator();
-const chart = new GearChart(document);
-const magnifier = new Magnifier(canvas, document.getElementById("stage"), document.querySelector('[data-action="enlarge"]'));
 const keeper = new SessionKeeper(window);
 const setups = new SetupsStorage(window);
 const notices = new Notices(document.getElementById("notices"), "en");
@@ -64,6 +59,46 @@ let program = null;  // the compiled program, once it is there
 // settings }; null before the first and after a failure.
 let run = null;
 let failed = false;
+
+// The later script's features (later.js), once they are there: fetched when
+// the first picture has been drawn, so that they take nothing from its
+// bytes on the way. Until then what they are given waits for them, in
+// order: what is said for each picture, a press of one of their buttons.
+const laterScript = document.querySelector("script[data-later]").dataset.later;
+let later = null;
+let loadingLater = null;
+const forLater = [];
+
+function loadLater() {
+  loadingLater ??= import(`./${laterScript}`).then(({ laterFeatures }) => {
+    later = laterFeatures(document, {
+      current: () => ({ screen: run?.screen ?? null, csv: run?.csv ?? null }),
+      setups,
+      check: () => run?.checkSetups ?? null,
+      said: (kind, details) => notices.show(kind, details),
+      // A setups file loaded is read from the run's start: the session is
+      // replayed with it.
+      loaded() {
+        notices.hide("setups");
+        notices.hide("setupsNotLoaded");
+        startRun();
+      },
+    });
+    state.later = true;
+    for (const action of forLater.splice(0)) action(later);
+  }, (error) => {
+    // Asked for again with the next run or press of one of their buttons.
+    loadingLater = null;
+    notices.show("laterMissing", laterScript);
+    console.warn(`The page's later script did not come: ${error}`);
+  });
+}
+
+// Does `action(features)` now where they are there, else once they are.
+function withLater(action) {
+  if (later !== null) action(later);
+  else forLater.push(action);
+}
 
 function saveSession() {
   keeper.keep(sessionFragment(session));
@@ -126,7 +161,7 @@ function endRun(current, exitCode) {
   const lines = pageLines(programLanguage());
   endedText.textContent = exitCode === 0 ? lines.ended : lines.endedWith(exitCode);
   canvas.hidden = true;
-  chart.hide();
+  withLater(({ chart }) => chart.hide());
   endedPanel.hidden = false;
   document.body.classList.add("ended");
   state.exitCode = exitCode;
@@ -151,7 +186,7 @@ function startRun() {
     checkSetups: null,
   };
   run = current;
-  narrator.reset();
+  withLater(({ narrator }) => narrator.reset());
   Object.assign(state, { ready: false, waiting: false, ended: false, exitCode: null });
   endedPanel.hidden = true;
   canvas.hidden = false;
@@ -194,17 +229,22 @@ function startRun() {
     // Where the highlight is, for the live region, and the screen's texts
     // with their boxes; only for the picture that waits, not for those
     // replayed. `focus` is the box of the text drawn last, in the highlight.
+    // While the later script is on its way, it is said once it is there
+    // (with the picture that waits then).
     narrate(said, texts, focus) {
-      if (run !== current) return;
-      magnifier.follow(focus);
-      spoken.textContent = narrator.say(said, texts, focus, current.picture, programLanguage());
-      // On the main screen the table's texts are the table.
-      const top = current.csv === null ? null : chart.show(current.csv, current.settings, texts, programLanguage());
-      screenText.replaceChildren(...texts.filter((text) => top === null || text.y1 < top).map(({ text: line }) => {
-        const paragraph = document.createElement("p");
-        paragraph.textContent = line;
-        return paragraph;
-      }));
+      const { csv, settings } = current;
+      withLater(({ narrator, chart, magnifier }) => {
+        if (run !== current) return;
+        magnifier.follow(focus);
+        spoken.textContent = narrator.say(said, texts, focus, current.picture, programLanguage());
+        // On the main screen the table's texts are the table.
+        const top = csv === null ? null : chart.show(csv, settings, texts, programLanguage());
+        screenText.replaceChildren(...texts.filter((text) => top === null || text.y1 < top).map(({ text: line }) => {
+          const paragraph = document.createElement("p");
+          paragraph.textContent = line;
+          return paragraph;
+        }));
+      });
     },
     ended(exitCode) {
       if (run === current) endRun(current, exitCode);
@@ -214,6 +254,10 @@ function startRun() {
     if (run !== current) return;
     state.options = options;
     start(programArguments({ ...session, lang: programLanguage() }, options));
+    if (run !== current) return;
+    // The later script once the frame that shows this picture is drawn
+    // (asked for once; after a failure, again with the next run).
+    requestAnimationFrame(() => setTimeout(loadLater, 0));
     started.then(() => {
       if (run !== current) return;
       current.started = true;
@@ -266,20 +310,16 @@ document.addEventListener("keydown", (event) => {
 });
 
 wireKeypad(keypad, send);
-wireTakeAlong(document, () => ({ screen: run?.screen ?? null, csv: run?.csv ?? null }),
-  (error) => notices.show("notSaved", error.message ?? String(error)));
-// A setups file loaded is read from the run's start: the session is
-// replayed with it.
-wireSetupsButtons(document, setups, {
-  check: () => run?.checkSetups ?? null,
-  said: (kind, details) => notices.show(kind, details),
-  loaded() {
-    notices.hide("setups");
-    notices.hide("setupsNotLoaded");
-    startRun();
-  },
-});
-addEventListener("beforeprint", () => chart.dated(programLanguage()));
+// A press of a button of the later script's before it is there waits for
+// it, and is then pressed for it.
+for (const button of document.querySelectorAll("button[data-later]")) {
+  button.addEventListener("click", () => {
+    if (later !== null) return;
+    withLater(() => button.click());
+    loadLater();
+  });
+}
+addEventListener("beforeprint", () => later?.chart.dated(programLanguage()));
 wirePointer(canvas, send);
 watchDeviceWidth(canvas, (width) => display.fit(width));
 

@@ -1,15 +1,15 @@
 // The setups' nine memories between visits: the setups file's very text in
 // the browser's storage, which the program reads as the run starts and again
 // before each keep, and writes whole on each keep (its reading and checks
-// are the program's, never the page's). The buttons take the text along as
-// setups.json and load such a file into the storage, checked first by the
-// program exactly as the window checks its setups.json.
+// are the program's, never the page's). The buttons (setups-buttons.js)
+// take the text along as setups.json and load such a file into the
+// storage, checked first by the program exactly as the window checks its
+// setups.json.
 //
 // The browser gives no lock across its tabs: the program reads the text
 // again and writes it within one call, so that a keep in another tab a
 // moment before is kept as well; two keeps at the very same moment in tabs
 // that the browser runs apart may still lose one.
-import { download } from "./take-along.js";
 
 // The text's place for the page at its address (index.html and its folder
 // are the same page).
@@ -62,29 +62,4 @@ export class SetupsStorage {
     if (fault !== "") return fault;
     return this.write(text) ? "" : "the browser's storage did not take it";
   }
-}
-
-// Wires [data-action="download-setups"] and [data-action="load-setups"]
-// with its file input. `check()` is the current run's reading of the file
-// being loaded, null while there is no run; `said(kind, details)` shows a
-// line; `loaded()` follows a file that was kept.
-export function wireSetupsButtons(document, setups, { check, said, loaded }) {
-  const button = (action) => document.querySelector(`[data-action="${action}"]`);
-  const chooser = document.getElementById("setups-file");
-  button("download-setups").addEventListener("click", () => {
-    const text = setups.text(0);
-    if (text === null) said("noSetups");
-    else download(document, new TextEncoder().encode(text), "application/json", "setups.json");
-  });
-  button("load-setups").addEventListener("click", () => chooser.click());
-  chooser.addEventListener("change", async () => {
-    const [file] = chooser.files;
-    chooser.value = "";
-    const reading = check();
-    if (file === undefined || reading === null) return;
-    const text = await file.text();
-    const fault = setups.load(text, reading);
-    if (fault === "") loaded();
-    else said("setupsNotLoaded", { name: file.name, fault });
-  });
 }

@@ -1,4 +1,4 @@
-// Takes the comments out of the page's JavaScript or CSS files, in place:
+// Takes the comments out of the page's JavaScript, CSS or HTML files, in place:
 // `node strip-comments.mjs FILE...`. They are for the reader of the
 // source, and on a slow network each kilobyte sent costs the first picture
 // five milliseconds. JavaScript is read with acorn (Debian's node-acorn),
@@ -28,10 +28,15 @@ function strippedCss(source) {
   return source.replace(/\/\*[\s\S]*?\*\//g, "");
 }
 
+// The page's HTML has no comment-like text in its attributes or scripts (it
+// is stripped before its scripts are put in).
+const strippedHtml = (source) => source.replace(/<!--[\s\S]*?-->/g, "");
+
 const withoutEmptyLines = (text) => text.split("\n").map((line) => line.trimEnd()).filter((line) => line !== "").join("\n") + "\n";
 
 for (const file of process.argv.slice(2)) {
   const source = readFileSync(file, "utf8");
-  const stripped = file.endsWith(".css") ? strippedCss(source) : strippedJavaScript(source, file.endsWith(".mjs"));
+  const stripped = file.endsWith(".css") ? strippedCss(source)
+    : file.endsWith(".html") ? strippedHtml(source) : strippedJavaScript(source, file.endsWith(".mjs"));
   writeFileSync(file, withoutEmptyLines(stripped));
 }

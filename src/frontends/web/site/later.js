@@ -1,0 +1,27 @@
+// What the page does besides showing the picture and taking input, in the
+// page's later script, which comes once the first picture is drawn: what is
+// said for assistive technology with each picture that waits, the gear
+// table as a table (and printed as a chart), the enlarged view, the
+// picture and table to take along, the setups' buttons.
+import { GearChart } from "./gear-chart.js";
+import { Magnifier } from "./magnifier.js";
+import { Narrator } from "./narration.js";
+import { wireSetupsButtons } from "./setups-buttons.js";
+import { wireTakeAlong } from "./take-along.js";
+
+// Makes and wires those features on `document`. `page` gives what they take
+// from the page: current() the run's { screen, csv } (each null before there
+// is one), setups (the SetupsStorage), check() the run's reading of a
+// setups file (null while there is no run), said(kind, details) shows a
+// notice, loaded() follows a setups file that was kept. Returns the
+// narrator, the chart and the magnifier, which the page's runs feed.
+export function laterFeatures(document, page) {
+  const canvas = document.getElementById("screen");
+  wireTakeAlong(document, page.current, (error) => page.said("notSaved", error.message ?? String(error)));
+  wireSetupsButtons(document, page.setups, { check: page.check, said: page.said, loaded: page.loaded });
+  return {
+    narrator: new Narrator(),
+    chart: new GearChart(document),
+    magnifier: new Magnifier(canvas, document.getElementById("stage"), document.querySelector('[data-action="enlarge"]')),
+  };
+}

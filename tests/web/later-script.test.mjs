@@ -1,0 +1,102 @@
+// The first picture needs only the page's script: with the later script
+// held back on the way, the page starts in each of its start modes, shows
+// the runner's picture and takes keys; once the later script comes, what
+// waited for it is done as on a page that had it from the start, and a
+// button of its pressed before is not lost.
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+
+import { openPage } from "./support/browser.mjs";
+import { Calculator } from "./support/calculator.mjs";
+import { downloaded } from "./support/downloads.mjs";
+import { assertNoProblems, assertShowsHeadlessScreen, browser, page, problems, site, useBrowserPages } from "./support/pages.mjs";
+
+useBrowserPages();
+
+const laterScript = /\/untersetzung-later\.[0-9a-f]{16}\.js$/;
+
+// Holds the page's request for the later script until release(), or
+// answers it with `reply` at once.
+async function interceptLaterScript(reply = null) {
+  let held = null;
+  let requested;
+  const asked = new Promise((resolve) => { requested = resolve; });
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (!laterScript.test(request.url())) {
+      request.continue();
+    } else if (reply !== null) {
+      request.respond(reply);
+    } else {
+      held = request;
+      requested();
+    }
+  });
+  return { asked, release: async () => { await asked; await held.continue(); } };
+}
+
+// What the page gives assistive technology, and the gear table.
+const assistive = (on) => on.evaluate(() => ({
+  spoken: document.getElementById("spoken").textContent,
+  screenText: document.getElementById("screen-text").innerHTML,
+  chart: document.getElementById("chart").outerHTML.replace(/<p id="chart-date">[^<]*<\/p>/, ""),
+  enlarge: document.querySelector('[data-action="enlarge"]').getAttribute("aria-pressed"),
+}));
+
+// Waits for the program's first wait, without the later script.
+const started = (on) => on.waitForFunction(
+  () => window.untersetzung?.ready && window.untersetzung.waiting, { timeout: 10_000 });
+
+describe("the first picture without the later script", () => {
+  const starts = [
+    ["German, the default mode", "", [], {}, "Down"],
+    ["English, extended, a session in the address", "#lang=en&extended&keys=Enter+Left+Enter", ["Enter", "Left", "Enter"],
+      { language: "en", extended: true }, "Down"],
+    ["German, a session into an open number field", "#keys=Enter+Left+Enter+Enter+6", ["Enter", "Left", "Enter", "Enter", "6"],
+      {}, "7"],
+  ];
+  for (const [name, fragment, keys, run, key] of starts) {
+    it(`${name}: starts, takes a key, and the table to take along waits for the later script`, async () => {
+      const later = await interceptLaterScript();
+      await page.goto(`${site.url}${fragment}`);
+      await started(page);
+      const calculator = new Calculator(page);
+      calculator.keys = [...keys];
+      await assertShowsHeadlessScreen(calculator, run);
+      await later.asked;
+      await calculator.press(key);
+      await assertShowsHeadlessScreen(calculator, run);
+      assert.equal((await calculator.state()).later, false, "the later script was not held back");
+      // The table, pressed for before the later script is there.
+      const table = await downloaded("csv", later.release);
+      assert.match(table.name, /^untersetzung-.*\.csv$/);
+      await calculator.settled();
+
+      // A page that had the later script from the start, given the same.
+      const reference = await openPage(browser);
+      try {
+        await reference.page.setViewport({ width: 1400, height: 1100 });
+        const other = await Calculator.open(reference.page, `${site.url}${fragment}`);
+        await other.press(key);
+        assert.deepEqual(await assistive(page), await assistive(reference.page));
+        assert.deepEqual(reference.problems, []);
+      } finally {
+        await reference.page.browserContext().close();
+      }
+      assertNoProblems();
+    });
+  }
+
+  it("a later script that does not come is named, and the program goes on", async () => {
+    await interceptLaterScript({ status: 404, contentType: "text/plain", body: "gone" });
+    await page.goto(site.url);
+    await started(page);
+    const notice = await page.waitForSelector('.notice[data-kind="laterMissing"]', { timeout: 10_000 });
+    assert.match(await notice.evaluate((line) => line.textContent),
+      /^Ein Teil der Seite ist nicht angekommen \(untersetzung-later\.[0-9a-f]{16}\.js\)/);
+    const calculator = new Calculator(page);
+    await calculator.press("Down");
+    await assertShowsHeadlessScreen(calculator);
+    assert.ok(problems.every((problem) => /404|untersetzung-later/.test(problem)), problems.join("\n"));
+  });
+});
