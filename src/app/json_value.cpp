@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "text/cp437.h"
+
 namespace untersetzung {
 namespace {
 
@@ -49,24 +51,6 @@ bool RoundsToInfinity(std::string_view number) {
     return magnitude > static_cast<long long>(kInfinityDigits.size());
   }
   return digits >= kInfinityDigits;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // Reads one value at a time from the front of the text; any fault ends the
@@ -221,36 +205,6 @@ class Reader {
     return true;
   }
 
-  // One character of UTF-8 from two to four bytes: no overlong forms, no
-  // surrogates, nothing past U+10FFFF.
-  bool Utf8Sequence(std::string* out) {
-    const auto lead = static_cast<unsigned char>(text_[at_]);
-    int more = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text_.size() - at_ <= static_cast<std::size_t>(more)) return false;
-    for (int i = 1; i <= more; ++i) {
-      const auto next = static_cast<unsigned char>(text_[at_ + static_cast<std::size_t>(i)]);
-      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
-    }
-    if (out != nullptr) out->append(text_.substr(at_, static_cast<std::size_t>(more) + 1));
-    at_ += static_cast<std::size_t>(more) + 1;
-    return true;
-  }
-
   // A string from its opening quote; kept in `out` where given.
   bool String(std::string* out) {
     ++at_;
@@ -265,7 +219,11 @@ class Reader {
         ++at_;
         if (!Escape(out)) return false;
       } else if (c >= 0x80) {
-        if (!Utf8Sequence(out)) return false;
+        // UTF-8 as it should be: no overlong forms, no surrogates, nothing past U+10FFFF.
+        const std::optional<DecodedChar> decoded = DecodeUtf8(text_.substr(at_));
+        if (!decoded) return false;
+        if (out != nullptr) out->append(text_.substr(at_, decoded->length));
+        at_ += decoded->length;
       } else {
         if (out != nullptr) *out += static_cast<char>(c);
         ++at_;

@@ -22,9 +22,6 @@ SetupFileError SystemError(SetupFileFault fault, MessageId what, Language langua
   return {fault, Said(what, language, values) + ": " + std::strerror(errno)};
 }
 
-SetupFileError TooLarge(Language language) {
-  return {SetupFileFault::TooLarge, Said(MessageId::SetupsLargerThan, language, {std::to_string(kSetupsFileLimit)})};
-}
 
 // A descriptor closed when it goes.
 class Descriptor {
@@ -101,7 +98,7 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Read() const {
   if (::fstat(file.get(), &status) != 0) return SystemError(SetupFileFault::Unreadable, MessageId::SetupsCannotRead, language_);
   if (S_ISDIR(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(MessageId::SetupsIsFolder, language_)};
   if (!S_ISREG(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(MessageId::SetupsNotPlainFile, language_)};
-  if (static_cast<std::size_t>(status.st_size) > kSetupsFileLimit) return TooLarge(language_);
+  if (static_cast<std::size_t>(status.st_size) > kSetupsFileLimit) return SetupsTooLarge(language_);
   std::string text(kSetupsFileLimit + 1, '\0');
   std::size_t length = 0;
   for (;;) {
@@ -111,7 +108,7 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Read() const {
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
     // It grew while being read.
-    if (length > kSetupsFileLimit) return TooLarge(language_);
+    if (length > kSetupsFileLimit) return SetupsTooLarge(language_);
   }
   text.resize(length);
   return SetupsFromJson(text, language_);

@@ -181,6 +181,10 @@ std::string SetupsJson(const SetupMemories& memories) {
   return out.Text();
 }
 
+SetupFileError SetupsTooLarge(Language language) {
+  return {SetupFileFault::TooLarge, Said(MessageId::SetupsLargerThan, language, {std::to_string(kSetupsFileLimit)})};
+}
+
 std::variant<SetupMemories, SetupFileError> SetupsFromJson(std::string_view text, Language language) {
   const auto said = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
     return Said(id, language, values);

@@ -22,6 +22,9 @@ inline constexpr std::size_t kSetupsFileLimit = 1 << 20;
 
 std::string SetupsJson(const SetupMemories& memories);
 
+// The fault of a text past kSetupsFileLimit, said in `language`.
+SetupFileError SetupsTooLarge(Language language);
+
 // The memories in a file's text; every value is checked against its field's
 // limits and every cell against the table its setup builds. A fault's detail
 // is in `language`.

@@ -40,10 +40,7 @@ std::variant<SetupMemories, SetupFileError> ReadPageSetups(PageSetupsText which,
   const int length = untersetzung_setups_text(code, nullptr, 0);
   if (length < 0) return SetupMemories{};
   const auto bytes = static_cast<std::size_t>(length);
-  if (bytes > kSetupsFileLimit) {
-    return SetupFileError{SetupFileFault::TooLarge,
-                          Said(MessageId::SetupsLargerThan, language, {std::to_string(kSetupsFileLimit)})};
-  }
+  if (bytes > kSetupsFileLimit) return SetupsTooLarge(language);
   std::string text(bytes + 1, '\0');
   if (untersetzung_setups_text(code, text.data(), static_cast<int>(text.size())) != length) {
     return SetupFileError{SetupFileFault::Unreadable, Said(MessageId::SetupsChangedWhileRead, language)};
