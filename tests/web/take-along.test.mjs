@@ -95,8 +95,10 @@ describe("the table as a table", () => {
   // gear's cell, the new cell's partner.
   const oneSpeedWords = { new: "new ratio", old: "old ratio" };
   const twoSpeedWords = { new: "new 2nd gear", old: "old 2nd gear", first: "1st gear" };
-  for (const keys of [["Down", "Down"], ["Down", "Enter"], ["Enter", "Left", "Up", "Up", "Enter", "Right", "Up", "Enter", "Left", "Enter"]]) {
-    it(`after "${keys.join(" ")}" the main screen's accessibility tree holds the gear table: 11 spur rows by 13 pinion columns with header cells`, async () => {
+  // Nothing typed: the first run's first picture, whose table the page asks
+  // the program for once the WebAssembly's rest is there.
+  for (const keys of [[], ["Down", "Down"], ["Down", "Enter"], ["Enter", "Left", "Up", "Up", "Enter", "Right", "Up", "Enter", "Left", "Enter"]]) {
+    it(`${keys.length === 0 ? "at the start" : `after "${keys.join(" ")}"`} the main screen's accessibility tree holds the gear table: 11 spur rows by 13 pinion columns with header cells`, async () => {
       await Calculator.open(page, addressOf(keys, { language: "en" }));
       const [table, ...others] = await tables();
       assert.deepEqual(others, []);

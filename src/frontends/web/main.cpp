@@ -28,6 +28,11 @@ EM_JS(void, untersetzung_page_language, (char* code, int size), {
 });
 // clang-format on
 
+// The run's front end, which lives in main: the exports the page calls while
+// the program waits have no other way to reach it. Null while main is not
+// running.
+untersetzung::WebFrontend* running_frontend = nullptr;
+
 }  // namespace
 
 // The options main takes, separated by blanks: the page offers a switch for
@@ -56,6 +61,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_setups_check() {
   return fault.c_str();
 }
 
+// Hands the page the table as it stands, as WebFrontend::Narrate does with a
+// picture that waits; the page calls it while the program waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void untersetzung_hand_table() {
+  if (running_frontend != nullptr) running_frontend->HandTable();
+}
+
 // --extended, and --lang with a language's code. Arguments the program does
 // not know are passed over, so that a page asking for more than this build
 // offers still starts; so is a --lang this build has no language for.
@@ -71,7 +82,9 @@ int main(int argc, char** argv) {
   auto program = std::make_unique<Program>(frontend, options);
   program->KeepSetupsIn(setups);
   frontend.KeepTableOf(program->State(), options);
+  running_frontend = &frontend;
   const int exit_code = program->Run().exit_code;
+  running_frontend = nullptr;
   untersetzung_ended(exit_code);
   return exit_code;
 }

@@ -48,11 +48,15 @@ EM_JS(void, untersetzung_present, (const void* rgba, const void* indices, int pi
                          { indices: HEAPU8.subarray(indices, indices + pixels), colours: HEAPU8.subarray(colours, colours + 48) });
 });
 
+// Whether the page wants the table with each picture that waits.
+EM_JS(int, untersetzung_wants_table, (), {
+  return Module["host"].wantsTable() ? 1 : 0;
+});
+
 // The table as it stands, as CSV, and the settings it was built from as
-// lines of caption and value; the page may not take them.
+// lines of caption and value.
 EM_JS(void, untersetzung_table, (const char* csv, const char* settings), {
   const host = Module["host"];
-  if (!host.table) return;
   const lines = UTF8ToString(settings).split("\n").filter((line) => line !== "");
   host.table(UTF8ToString(csv), lines.map((line) => line.split("\t")));
 });
@@ -121,11 +125,7 @@ void WebFrontend::ClearConsole() { untersetzung_clear_console(); }
 
 void WebFrontend::Narrate(std::string_view highlight_cp437, const ShownTexts& texts) {
   // The table first: the page lays its texts out with it.
-  if (table_state_ != nullptr) {
-    table_csv_ = TableCsv(TableAsItStands(*table_state_, options_.extended));
-    settings_ = ChartSettings(*table_state_, TextsOf(options_.language), options_.extended);
-    untersetzung_table(table_csv_.c_str(), settings_.c_str());
-  }
+  if (untersetzung_wants_table() != 0) HandTable();
   said_ = Cp437ToUtf8(highlight_cp437);
   shown_.clear();
   boxes_.clear();
@@ -142,6 +142,13 @@ void WebFrontend::Narrate(std::string_view highlight_cp437, const ShownTexts& te
   } else {
     untersetzung_narrate(said_.c_str(), shown_.c_str(), boxes_.c_str(), last->x1, last->y1, last->x2, last->y2);
   }
+}
+
+void WebFrontend::HandTable() {
+  if (table_state_ == nullptr) return;
+  table_csv_ = TableCsv(TableAsItStands(*table_state_, options_.extended));
+  settings_ = ChartSettings(*table_state_, TextsOf(options_.language), options_.extended);
+  untersetzung_table(table_csv_.c_str(), settings_.c_str());
 }
 
 void WebFrontend::WriteConsoleLine(std::string_view cp437) {

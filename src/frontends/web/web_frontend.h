@@ -37,13 +37,19 @@ class WebFrontend final : public Frontend {
   // The page keeps a screen reader's live region and the screen's texts.
   bool Narrates() const override { return true; }
   void Narrate(std::string_view highlight_cp437, const ShownTexts& texts) override;
-  // The state whose table goes to the page with every picture that waits, as
-  // the runner's --csv writes it, with the settings it was built from in the
-  // language of the program's options; until it is given, the page gets no table.
+  // The state whose table goes to the page, as the runner's --csv writes it,
+  // with the settings it was built from in the language of the program's
+  // options; until it is given, the page gets no table. The page gets it with
+  // every picture that waits where it says it wants it then, and else asks
+  // for it (HandTable) while the program waits: the page's first run wants
+  // none at its first wait, so that the code making it is none of what that
+  // run needs.
   void KeepTableOf(const ProgramState& state, const ProgramOptions& options) {
     table_state_ = &state;
     options_ = options;
   }
+  // Hands the page the table as it stands now.
+  void HandTable();
 
  private:
   // The picture as the canvas takes it, each word's bytes R, G, B, A; written

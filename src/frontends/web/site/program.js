@@ -67,6 +67,12 @@ const internalError = (what) => `The calculator stopped with an internal error (
 // has both parts from its start, and so has a first run where the browser
 // holds stored setups: the extended mode reads them before it first waits,
 // and what of the program that takes depends on what they hold.
+//
+// The program hands the table with each picture that waits once the run
+// has both parts; the code that makes it is in the secondary. At the first
+// run's first wait the table is asked for as soon as the secondary is
+// there, and the picture's narration waits for it, since the page lays out
+// its texts with the table.
 export async function prepareRun(program, host, onFailure) {
   const alone = program.runs++ === 0 && host.setupsText(storedSetups) === null;
   const failed = (error) => {
@@ -85,6 +91,8 @@ export async function prepareRun(program, host, onFailure) {
   });
   let complete = restModule !== null;
   let restIn = null;  // the secondary part being instantiated, once the first run first waits
+  let held = null;    // the narration of the first run's first wait, until its table is there
+  let instance = null;  // the program, once made
   let markStarted;
   const started = new Promise((resolve) => { markStarted = resolve; });
   const replaying = () => !complete && host.peekInput() !== null;
@@ -97,8 +105,11 @@ export async function prepareRun(program, host, onFailure) {
     present(...picture) {
       if (!replaying()) host.present(...picture);
     },
+    wantsTable: () => complete,
     narrate(...said) {
-      if (!replaying()) host.narrate(...said);
+      if (replaying()) return;
+      if (complete) host.narrate(...said);
+      else held = said;
     },
     peekInput: () => (complete ? host.peekInput() : null),
     inputArrived() {
@@ -106,6 +117,8 @@ export async function prepareRun(program, host, onFailure) {
       restIn ??= program.rest.then((module) => {
         addRest(module);
         complete = true;
+        instance._untersetzung_hand_table();
+        if (held !== null) host.narrate(...held);
       }).catch(failed);
       return restIn.then(awaitInput);
     },
@@ -114,7 +127,7 @@ export async function prepareRun(program, host, onFailure) {
       markStarted();
     },
   };
-  const instance = await createUntersetzung({
+  instance = await createUntersetzung({
     host: runHost,
     instantiateWasm(imports, receiveInstance) {
       try {
