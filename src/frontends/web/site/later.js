@@ -2,10 +2,11 @@
 // page's later script, which comes once the first picture is drawn: what is
 // said for assistive technology with each picture that waits, the gear
 // table as a table (and printed as a chart), the enlarged view, the
-// picture and table to take along, the setups' buttons.
+// picture and table to take along, the setups' buttons, the page's notices.
 import { GearChart } from "./gear-chart.js";
 import { Magnifier } from "./magnifier.js";
 import { Narrator } from "./narration.js";
+import { Notices } from "./notices.js";
 import { wireSetupsButtons } from "./setups-buttons.js";
 import { wireTakeAlong } from "./take-along.js";
 
@@ -13,8 +14,9 @@ import { wireTakeAlong } from "./take-along.js";
 // from the page: current() the run's { screen, csv } (each null before there
 // is one), setups (the SetupsStorage), check() the run's reading of a
 // setups file (null while there is no run), said(kind, details) shows a
-// notice, loaded() follows a setups file that was kept. Returns the
-// narrator, the chart and the magnifier, which the page's runs feed.
+// notice, loaded() follows a setups file that was kept, language() the
+// program's language. Returns the narrator, the chart and the magnifier,
+// which the page's runs feed, and the notices.
 export function laterFeatures(document, page) {
   const canvas = document.getElementById("screen");
   wireTakeAlong(document, page.current, (error) => page.said("notSaved", error.message ?? String(error)));
@@ -22,6 +24,7 @@ export function laterFeatures(document, page) {
   return {
     narrator: new Narrator(),
     chart: new GearChart(document),
+    notices: new Notices(document.getElementById("notices"), page.language()),
     magnifier: new Magnifier(canvas, document.getElementById("stage"), document.querySelector('[data-action="enlarge"]')),
   };
 }
