@@ -402,23 +402,6 @@ document.addEventListener("visibilitychange", () => {
   if (document.visibilityState === "hidden") keeper.flush();
 });
 
-// The site for offline use, asked for once the program runs and its rest
-// has come, so that neither waits for the worker's downloads. Where the browser has no service workers
-// (or not on this address), the page works online only.
-function keepForOffline() {
-  if (!("serviceWorker" in navigator)) return;
-  // The worker names the files that keep it from keeping the site.
-  navigator.serviceWorker.addEventListener("message", ({ data }) => {
-    if (!Array.isArray(data?.notKept)) return;
-    const files = data.notKept.map(({ path, status }) => ({ path: path === "./" ? "index.html" : path, status }));
-    notices.show("notKept", { files, earlier: data.earlier === true });
-  });
-  navigator.serviceWorker.startMessages();
-  navigator.serviceWorker.register("sw.js").catch((error) => {
-    console.warn(`The calculator cannot be kept for offline use: ${error.message}`);
-  });
-}
-
 // Where the page's first script was refused (as by a Content-Security-Policy
 // without inline scripts), the page's own words say so and nothing starts.
 if (window.untersetzungProgram !== undefined) {
@@ -426,8 +409,9 @@ if (window.untersetzungProgram !== undefined) {
     (loaded) => {
       program = loaded;
       startRun();
-      // Once the program's rest has come, so that its download has the link to itself.
-      loaded.rest.then(() => setTimeout(keepForOffline, 0), () => {});
+      // The site for offline use (in the later script), once the program's
+      // rest has come, so that its download has the link to itself.
+      loaded.rest.then(() => withLater((features) => setTimeout(features.keepForOffline, 0)), () => {});
     },
     (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
   );
