@@ -87,6 +87,23 @@ describe("the first picture without the later script", () => {
     });
   }
 
+  it("a notice raised before the later script comes shows once it is there, in the language then chosen", async () => {
+    const later = await interceptLaterScript();
+    await page.goto(`${site.url}#lang=en&keys=Enter+Foo`);
+    await started(page);
+    await later.asked;
+    assert.equal(await page.$$eval("#notices .notice", (lines) => lines.length), 0);
+    await page.click('[data-lang="de"]');
+    await page.waitForFunction(() => document.documentElement.lang === "de");
+    await later.release();
+    const notice = await page.waitForSelector('#notices .notice[data-kind="dropped"]', { timeout: 10_000 });
+    assert.equal(await notice.evaluate((line) => line.firstChild.textContent),
+      "Aus der Sitzung entfernt, da der Rechner nichts davon als Eingabe nimmt: “Foo”.");
+    assert.equal(await page.$$eval("#notices .notice", (lines) => lines.length), 1);
+    assert.equal(await notice.evaluate((line) => line.lastChild.getAttribute("aria-label")), "Schließen");
+    assertNoProblems();
+  });
+
   it("a later script that does not come is named, and the program goes on", async () => {
     await interceptLaterScript({ status: 404, contentType: "text/plain", body: "gone" });
     await page.goto(site.url);
@@ -98,5 +115,10 @@ describe("the first picture without the later script", () => {
     await calculator.press("Down");
     await assertShowsHeadlessScreen(calculator);
     assert.ok(problems.every((problem) => /404|untersetzung-later/.test(problem)), problems.join("\n"));
+    // The page's own line follows the language, and stays one.
+    await page.click('[data-lang="en"]');
+    await page.waitForFunction(() => document.querySelector('.notice[data-kind="laterMissing"]')
+      ?.textContent.startsWith("Part of the page did not arrive"));
+    assert.equal(await page.$$eval('.notice[data-kind="laterMissing"]', (lines) => lines.length), 1);
   });
 });

@@ -1,11 +1,13 @@
 // Lines the page shows over the top of the picture when it could not do
 // what a user would take for granted: inputs it left out of the session
 // (not input the program takes), an input the address has no room for,
-// files that keep the site from being kept for use without a network, the
-// page's later script that did not arrive, a picture that could not be saved, setups that could not be read, kept or
-// loaded. Each
-// stays until it is closed or replaced by a newer one of its kind, and
-// follows the program's language.
+// files that keep the site from being kept for use without a network, a
+// picture that could not be saved, setups that could not be read, kept or
+// loaded. They come with the page's later script; the page says itself that
+// the later script did not arrive (page-texts.js). Each stays until it is
+// closed or replaced by a newer one of its kind, and follows the program's
+// language.
+import { noticeLine, sayNotice } from "./notice-line.js";
 
 const longestShown = 24;  // characters of an item before it is cut with "…"
 const mostShown = 6;      // items named; the rest are counted
@@ -25,9 +27,6 @@ const noticeLinesByLanguage = {
     setupsNotLoaded: (name, fault) => `“${name}” was not loaded (${fault}): the setups kept stay as they are.`,
     noSetups: "No setup is kept in this browser yet: keep one on the setups screen first.",
     more: (count) => `and ${count} more`,
-    laterMissing: (file) => `Part of the page did not arrive (${file}): until it does, nothing is said for screen ` +
-      "readers, and the enlarged view, saving, printing and the setups' buttons wait for it. Check the connection " +
-      "and reload the page.",
     close: "Close",
   },
   de: {
@@ -44,9 +43,6 @@ const noticeLinesByLanguage = {
     setupsNotLoaded: (name, fault) => `„${name}“ wurde nicht geladen (${fault}): die gespeicherten Setups bleiben, wie sie sind.`,
     noSetups: "In diesem Browser ist noch kein Setup gespeichert: zuerst eines im Speicher-Bildschirm behalten.",
     more: (count) => `und ${count} weitere`,
-    laterMissing: (file) => `Ein Teil der Seite ist nicht angekommen (${file}): bis er kommt, wird für ` +
-      "Bildschirmleser nichts gesagt, und die vergrößerte Ansicht, Speichern, Drucken und die Knöpfe der Setups " +
-      "warten darauf. Die Verbindung prüfen und die Seite neu laden.",
     close: "Schließen",
   },
 };
@@ -74,7 +70,6 @@ const noticeSayings = {
   setups: ({ notWritten, detail }, lines) => (notWritten ? lines.setupsNotWritten(detail) : lines.setupsRefused(detail)),
   setupsNotLoaded: ({ name, fault }, lines) => lines.setupsNotLoaded(name, fault),
   noSetups: (_, lines) => lines.noSetups,
-  laterMissing: (file, lines) => lines.laterMissing(file),
   notKept: ({ files, earlier }, lines) => lines.notKept(
     files.map(({ path, status }) => (status === null ? path : `${path}: ${status}`)).join(", "), earlier),
 };
@@ -92,23 +87,10 @@ export class Notices {
 
   // Shows the line of a kind (dropped: the items; notKept: { files, earlier }
   // with each file's { path, status }; setups: { notWritten, detail };
-  // setupsNotLoaded: { name, fault }; laterMissing: the file's name;
-  // tooLong, noSetups: nothing).
+  // setupsNotLoaded: { name, fault }; tooLong, noSetups: nothing).
   show(kind, details = null) {
     this.#shown.get(kind)?.line.remove();
-    const line = document.createElement("p");
-    line.className = "notice";
-    line.dataset.kind = kind;
-    const text = document.createElement("span");
-    const close = document.createElement("button");
-    close.type = "button";
-    close.textContent = "×";
-    close.addEventListener("click", () => {
-      line.remove();
-      this.#shown.delete(kind);
-    });
-    line.append(text, close);
-    this.#list.append(line);
+    const line = noticeLine(this.#list, kind, () => this.#shown.delete(kind));
     this.#shown.set(kind, { line, details });
     this.#say(kind);
   }
@@ -127,7 +109,6 @@ export class Notices {
   #say(kind) {
     const { line, details } = this.#shown.get(kind);
     const lines = noticeLinesOf(this.#language);
-    line.firstChild.textContent = noticeSayings[kind](details, lines);
-    line.lastChild.setAttribute("aria-label", lines.close);
+    sayNotice(line, noticeSayings[kind](details, lines), lines.close);
   }
 }

@@ -1,6 +1,7 @@
 // The page's own lines around the program, in the program's languages: the
 // hint, the buttons, the end panel and the names assistive technology reads
-// (what the later script's features say is in later-texts.js).
+// and the notice that the later script did not arrive (what the later
+// script's features say is in later-texts.js and notices.js).
 // The screens' texts are the program's own and come from it, never from here.
 // An element names its line in data-text (its text), data-label (its
 // aria-label) or data-title (its title).
@@ -38,6 +39,10 @@ const linesByLanguage = {
     restart: "Start again",
     ended: "The program has ended.",
     endedWith: (code) => `The program has ended with exit code ${code}.`,
+    laterMissing: (file) => `Part of the page did not arrive (${file}): until it does, nothing is said for screen ` +
+      "readers, and the enlarged view, saving, printing and the setups' buttons wait for it. Check the connection " +
+      "and reload the page.",
+    closeNotice: "Close",
   },
   de: {
     title: "Untersetzung – Rechner für die Untersetzung",
@@ -72,6 +77,10 @@ const linesByLanguage = {
     restart: "Neu starten",
     ended: "Das Programm ist beendet.",
     endedWith: (code) => `Das Programm ist mit dem Exit-Code ${code} beendet.`,
+    laterMissing: (file) => `Ein Teil der Seite ist nicht angekommen (${file}): bis er kommt, wird für ` +
+      "Bildschirmleser nichts gesagt, und die vergrößerte Ansicht, Speichern, Drucken und die Knöpfe der Setups " +
+      "warten darauf. Die Verbindung prüfen und die Seite neu laden.",
+    closeNotice: "Schließen",
   },
 };
 

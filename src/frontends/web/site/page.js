@@ -14,7 +14,7 @@ import { browserKeepsKey, isUndoKey, tokenOfKey } from "./keys.js";
 import { wireKeypad } from "./keypad.js";
 import { browserLanguage } from "./language.js";
 import { ModeSwitches } from "./mode-switches.js";
-import { Notices } from "./notices.js";
+import { noticeLine, sayNotice } from "./notice-line.js";
 import { pageLines, showPageLines } from "./page-texts.js";
 import { wirePointer } from "./pointer.js";
 import { PageFailure, loadProgram, prepareRun } from "./program.js";
@@ -47,7 +47,6 @@ const languages = [...languageButtons].map((button) => button.dataset.lang);
 const display = new Display(canvas);
 const keeper = new SessionKeeper(window);
 const setups = new SetupsStorage(window);
-const notices = new Notices(document.getElementById("notices"), "en");
 const switches = new ModeSwitches();
 const startFragment = keeper.startFragment();
 let session = parseSession(startFragment, languages);
@@ -76,6 +75,7 @@ function loadLater() {
       setups,
       check: () => run?.checkSetups ?? null,
       said: (kind, details) => notices.show(kind, details),
+      language: programLanguage,
       // A setups file loaded is read from the run's start: the session is
       // replayed with it.
       loaded() {
@@ -89,7 +89,7 @@ function loadLater() {
   }, (error) => {
     // Asked for again with the next run or press of one of their buttons.
     loadingLater = null;
-    notices.show("laterMissing", laterScript);
+    sayLaterMissing(true);
     console.warn(`The page's later script did not come: ${error}`);
   });
 }
@@ -98,6 +98,26 @@ function loadLater() {
 function withLater(action) {
   if (later !== null) action(later);
   else forLater.push(action);
+}
+
+// The page's notices come with the later script: what they are to show or
+// take away waits for it, in order; they start in the program's language.
+const notices = {
+  show: (kind, details = null) => withLater((features) => features.notices.show(kind, details)),
+  hide: (kind) => withLater((features) => features.notices.hide(kind)),
+  follow: (language) => later?.notices.follow(language),
+};
+
+// That the later script did not arrive the page says itself, in a line of
+// the notices' kind: shown (`show`) or, where it is shown, said again in the
+// program's language.
+let laterMissing = null;
+function sayLaterMissing(show) {
+  if (show && laterMissing === null) {
+    laterMissing = noticeLine(document.getElementById("notices"), "laterMissing", () => { laterMissing = null; });
+  }
+  const lines = pageLines(programLanguage());
+  if (laterMissing !== null) sayNotice(laterMissing, lines.laterMissing(laterScript), lines.closeNotice);
 }
 
 function saveSession() {
@@ -140,6 +160,7 @@ function updateButtons() {
   const language = programLanguage();
   showPageLines(document, language);
   notices.follow(language);
+  sayLaterMissing(false);
   spoken.lang = screenText.lang = language;
   for (const button of languageButtons) {
     button.hidden = !offers("--lang");
@@ -381,23 +402,6 @@ document.addEventListener("visibilitychange", () => {
   if (document.visibilityState === "hidden") keeper.flush();
 });
 
-// The site for offline use, asked for once the program runs and its rest
-// has come, so that neither waits for the worker's downloads. Where the browser has no service workers
-// (or not on this address), the page works online only.
-function keepForOffline() {
-  if (!("serviceWorker" in navigator)) return;
-  // The worker names the files that keep it from keeping the site.
-  navigator.serviceWorker.addEventListener("message", ({ data }) => {
-    if (!Array.isArray(data?.notKept)) return;
-    const files = data.notKept.map(({ path, status }) => ({ path: path === "./" ? "index.html" : path, status }));
-    notices.show("notKept", { files, earlier: data.earlier === true });
-  });
-  navigator.serviceWorker.startMessages();
-  navigator.serviceWorker.register("sw.js").catch((error) => {
-    console.warn(`The calculator cannot be kept for offline use: ${error.message}`);
-  });
-}
-
 // Where the page's first script was refused (as by a Content-Security-Policy
 // without inline scripts), the page's own words say so and nothing starts.
 if (window.untersetzungProgram !== undefined) {
@@ -405,8 +409,9 @@ if (window.untersetzungProgram !== undefined) {
     (loaded) => {
       program = loaded;
       startRun();
-      // Once the program's rest has come, so that its download has the link to itself.
-      loaded.rest.then(() => setTimeout(keepForOffline, 0), () => {});
+      // The site for offline use (in the later script), once the program's
+      // rest has come, so that its download has the link to itself.
+      loaded.rest.then(() => withLater((features) => setTimeout(features.keepForOffline, 0)), () => {});
     },
     (error) => showFailure(error instanceof PageFailure ? error.message : `The calculator could not be started: ${error}`),
   );
