@@ -29,14 +29,19 @@ describe("sharp pictures", () => {
     [1.25, { width: 1366, height: 768 }, 1],
     [1.25, { width: 2048, height: 1152 }, 2],  // a 2560 × 1440 screen at 125 %
     [1.25, { width: 2560, height: 1440 }, 3],
+    [2, { width: 1280, height: 800 }, 3],  // a 2560 × 1600 laptop screen at 200 %
+    [2, { width: 1440, height: 900 }, 3],
   ];
   const browsers = new Map([[1, () => browser]]);
-  let scaled;
+  const scaled = [];
   before(async () => {
-    scaled = await launchBrowser(undefined, { deviceScale: 1.25 });
-    browsers.set(1.25, () => scaled);
+    for (const scale of [1.25, 2]) {
+      const launched = await launchBrowser(undefined, { deviceScale: scale });
+      scaled.push(launched);
+      browsers.set(scale, () => launched);
+    }
   });
-  after(() => scaled?.close());
+  after(() => Promise.all(scaled.map((launched) => launched.close())));
 
   for (const [scale, viewport, factor] of screens) {
     it(`${viewport.width} × ${viewport.height} on a ${scale} screen: at ${factor}×, only the program's colours, ` +
