@@ -1,5 +1,5 @@
 # cmake -DSOURCE=DIR -DSITE=DIR -DGLUE=FILE -DPRIMARY=FILE -DREST=FILE -DMODULES=LIST [-DLATER=LIST]
-#       -DKEPT=LIST [-DNODE=FILE] [-DSTRIP=FILE] [-DBROTLI=FILE -DGZIP=FILE] -P WebSite.cmake
+#       -DKEPT=LIST -DNODE=FILE -DTERSER=FILE -DCLEANCSS=FILE [-DBROTLI=FILE -DGZIP=FILE] -P WebSite.cmake
 # Puts the web site together in SITE, from the page's files in SOURCE, the
 # program's JavaScript GLUE and its WebAssembly's two parts, PRIMARY and REST:
 # - the WebAssembly's parts as NAME.HASH.wasm and NAME-rest.HASH.wasm, HASH
@@ -8,21 +8,23 @@
 # - the page's script as NAME.HASH.js, one module: the program's JavaScript,
 #   then the page's MODULES in that order, each without its import lines
 #   and with its exports as plain declarations (so an import stands on one
-#   line, and the modules' top-level names differ; NODE, where given,
-#   parses the whole as a check), and as its exports the names that the
+#   line, and the modules' top-level names differ; NODE parses the whole
+#   as a check), and as its exports the names that the
 #   LATER modules import from them;
 # - the later script as NAME-later.HASH.js, one module: the LATER modules
-#   in that order with their exports, which import those names from the
-#   page's script (where LATER is given);
+#   in that order, as the page's, which import those names from the page's
+#   script, and as its exports those of the last (where LATER is given);
 # - index.html from index.html.in, with those names, the stylesheet and the
 #   first script (boot.js) put in;
 # - sw.js from sw.js.in, with the SHA-256 of every file it keeps (index.html
 #   as "./", the WebAssembly's parts, the scripts and KEPT, of which those in SOURCE
 #   are copied) and the site's version made from them.
 # Anything else in SITE, such as an older version's files, is removed.
-# With NODE and STRIP (strip-comments.mjs), the page's scripts, first script,
-# stylesheet and HTML go without their comments; the page's scripts open with
-# the browser's hint to compile all of it at once.
+# The page's scripts and first script are minified by TERSER and the
+# stylesheet by CLEANCSS (Debian's terser and cleancss, run by NODE), and the
+# HTML goes without its comments: on a slow network each kilobyte of the
+# first load costs the first picture about five milliseconds. The page's
+# scripts open with the browser's hint to compile all of it at once.
 # With BROTLI and GZIP, each file but the PNG icons (compressed already)
 # gets its Brotli and gzip forms beside it, NAME.br and NAME.gz, at the
 # tools' best compression, for hosts that send those as they are.
@@ -82,55 +84,67 @@ list(REMOVE_DUPLICATES shared)
 list(SORT shared)
 list(JOIN shared ", " shared)
 
-# The modules one after the other, without their import lines; with
-# `exported` their exports kept, else as plain declarations.
-function(joined_modules var modules exported)
+# The modules one after the other, without their import lines, their
+# exports as plain declarations but those of `entry` (where it is one of
+# them), so that the minifier may shorten every other top-level name.
+function(joined_modules var modules entry)
   set(text_out "")
   foreach(module IN LISTS modules)
     file(READ ${SOURCE}/${module} text)
     string(REGEX REPLACE "(^|\n)import [^\n]*;\n" "\\1" text "${text}")
-    if(NOT exported)
+    if(NOT module STREQUAL entry)
       string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
+    endif()
+    if(text MATCHES "(^|\n)import[ {*]" OR (NOT module STREQUAL entry AND text MATCHES "(^|\n)export[ {*]"))
+      message(FATAL_ERROR "${module} keeps an import or export that is not on one line: ${CMAKE_MATCH_0}")
     endif()
     string(APPEND text_out "\n// ${module}\n${text}")
   endforeach()
-  if(text_out MATCHES "(^|\n)import[ {*]" OR (NOT exported AND text_out MATCHES "(^|\n)export[ {*]"))
-    message(FATAL_ERROR "the page's script keeps an import or export that is not on one line: ${CMAKE_MATCH_0}")
-  endif()
   set(${var} "${text_out}" PARENT_SCOPE)
 endfunction()
 
-# Runs STRIP on the files given, in place, where NODE and STRIP are given.
-function(strip_comments)
-  if(NODE AND STRIP)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${STRIP} ${ARGN}
-                    RESULT_VARIABLE stripped ERROR_VARIABLE problem)
-    if(NOT stripped EQUAL 0)
-      message(FATAL_ERROR "the page's comments could not be taken out:\n${problem}")
-    endif()
+# Runs the Node.js program `tool` (one of Debian's, which finds its own
+# modules in Debian's folder for them) with the arguments given; `what`
+# names the work in a failure's message.
+function(run_node_tool what tool)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${tool} ${ARGN}
+                  RESULT_VARIABLE result ERROR_VARIABLE problem)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${what} failed:\n${problem}")
   endif()
 endfunction()
 
+# Minifies the JavaScript `file` in place with TERSER: with MODULE a module,
+# whose top-level names are its own and so are shortened too (all but its
+# exports), else a classic script, whose top-level names are the page's.
+function(minify_script file)
+  cmake_parse_arguments(PARSE_ARGV 1 arg MODULE "" "")
+  set(options --compress --mangle)
+  if(arg_MODULE)
+    list(APPEND options --module)
+  endif()
+  run_node_tool("minifying ${file}" ${TERSER} ${file} ${options} --output ${file}.min)
+  file(RENAME ${file}.min ${file})
+endfunction()
+
 # Writes `script` as the module NAME.HASH.js into SITE, its name in `var`:
-# without comments, parsed by Node.js (NODE, where given) as the browser
-# will, so that two modules' top-level names that clash fail the build, not
-# the page. Chromium compiles a script that opens with the comment put first
-# whole, as it arrives and off the main thread, rather than each function at
-# its first call: the program's first run, which comes after the
-# WebAssembly's last byte, then no longer waits for the page's functions to
-# compile, nor do the narration and the gear table for the later script's.
+# parsed by Node.js as the browser will, so that two modules' top-level
+# names that clash fail the build, not the page; then minified. Chromium
+# compiles a script that opens with the comment put first whole, as it
+# arrives and off the main thread, rather than each function at its first
+# call: the program's first run, which comes after the WebAssembly's last
+# byte, then no longer waits for the page's functions to compile, nor do
+# the narration and the gear table for the later script's.
 function(write_module var name script)
   file(WRITE ${SITE}/script.mjs "${script}")
-  strip_comments(${SITE}/script.mjs)
-  if(NODE)
-    execute_process(COMMAND ${NODE} --check ${SITE}/script.mjs RESULT_VARIABLE parsed ERROR_VARIABLE problem)
-    if(NOT parsed EQUAL 0)
-      file(REMOVE ${SITE}/script.mjs)
-      message(FATAL_ERROR "the page's script ${name} does not parse:\n${problem}")
-    endif()
+  execute_process(COMMAND ${NODE} --check ${SITE}/script.mjs RESULT_VARIABLE parsed ERROR_VARIABLE problem)
+  if(NOT parsed EQUAL 0)
+    file(REMOVE ${SITE}/script.mjs)
+    message(FATAL_ERROR "the page's script ${name} does not parse:\n${problem}")
   endif()
-  file(READ ${SITE}/script.mjs checked)
-  file(WRITE ${SITE}/script.mjs "//# allFunctionsCalledOnLoad\n${checked}")
+  minify_script(${SITE}/script.mjs MODULE)
+  file(READ ${SITE}/script.mjs minified)
+  file(WRITE ${SITE}/script.mjs "//# allFunctionsCalledOnLoad\n${minified}")
   hashed_name(file_name ${name} js ${SITE}/script.mjs)
   file(RENAME ${SITE}/script.mjs ${SITE}/${file_name})
   set(${var} ${file_name} PARENT_SCOPE)
@@ -140,18 +154,19 @@ endfunction()
 # what the later script takes from them.
 file(READ ${GLUE} script)
 string(REGEX REPLACE "\nexport default [A-Za-z_]+;\n*$" "\n" script "${script}")
-joined_modules(modules "${MODULES}" FALSE)
+joined_modules(modules "${MODULES}" "")
 string(APPEND script "${modules}")
 if(shared)
   string(APPEND script "export { ${shared} };\n")
 endif()
 write_module(script_file ${program_name} "${script}")
 
-# The later script: the LATER modules with their exports, which the page's
-# script imports once the first picture is drawn.
+# The later script: the LATER modules, of which the last is its entry, whose
+# exports the page's script imports once the first picture is drawn.
 set(later_file "")
 if(LATER)
-  joined_modules(later "${LATER}" TRUE)
+  list(GET LATER -1 entry)
+  joined_modules(later "${LATER}" ${entry})
   if(shared)
     set(later "import { ${shared} } from \"./${script_file}\";\n${later}")
   endif()
@@ -159,22 +174,27 @@ if(LATER)
 endif()
 
 configure_file(${SOURCE}/boot.js ${SITE}/boot.js COPYONLY)
-configure_file(${SOURCE}/style.css ${SITE}/style.css COPYONLY)
-strip_comments(${SITE}/boot.js ${SITE}/style.css)
+minify_script(${SITE}/boot.js)
 file(READ ${SITE}/boot.js boot)
 check_inline("${boot}" script)
+run_node_tool("minifying the stylesheet" ${CLEANCSS} --output ${SITE}/style.css ${SOURCE}/style.css)
 file(READ ${SITE}/style.css style)
 check_inline("${style}" style)
 file(REMOVE ${SITE}/boot.js ${SITE}/style.css)
-configure_file(${SOURCE}/index.html.in ${SITE}/index.html COPYONLY)
-strip_comments(${SITE}/index.html)
-file(READ ${SITE}/index.html page)
+# The HTML's comments, each with the line break and indent before it; the
+# page has no comment-like text in its attributes, and its scripts and
+# stylesheet are put in after this.
+file(READ ${SOURCE}/index.html.in page)
+string(REGEX REPLACE "\n[ ]*<!--([^-]|-[^-])*-->" "" page "${page}")
+if(page MATCHES "<!--")
+  message(FATAL_ERROR "index.html.in holds a comment that the build cannot take out (one with \"--\" in it?)")
+endif()
 string(REPLACE "@PROGRAM_FILE@" "${program_file}" page "${page}")
 string(REPLACE "@REST_FILE@" "${rest_file}" page "${page}")
 string(REPLACE "@PAGE_SCRIPT_FILE@" "${script_file}" page "${page}")
 string(REPLACE "@LATER_SCRIPT_FILE@" "${later_file}" page "${page}")
-string(REPLACE "@STYLE_SHEET@" "\n${style}" page "${page}")
-string(REPLACE "@BOOT_SCRIPT@" "\n${boot}" page "${page}")
+string(REPLACE "@STYLE_SHEET@" "${style}" page "${page}")
+string(REPLACE "@BOOT_SCRIPT@" "${boot}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 # The service worker, with every file it keeps and their hashes.
