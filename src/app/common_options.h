@@ -11,10 +11,10 @@
 namespace untersetzung {
 
 // The options every front end takes alike; each adds its own beside them.
-inline constexpr CommandOption kLanguageOption{"--lang", "de|en", MessageId::LanguageOptionText};
-inline constexpr CommandOption kExtendedOption{"--extended", "", MessageId::ExtendedOptionText};
-inline constexpr CommandOption kHelpOption{"--help", "", MessageId::HelpOptionText};
-inline constexpr CommandOption kVersionOption{"--version", "", MessageId::VersionOptionText};
+inline constexpr CommandOption kLanguageOption{"--lang", "de|en", NativeMessageId::LanguageOptionText};
+inline constexpr CommandOption kExtendedOption{"--extended", "", NativeMessageId::ExtendedOptionText};
+inline constexpr CommandOption kHelpOption{"--help", "", NativeMessageId::HelpOptionText};
+inline constexpr CommandOption kVersionOption{"--version", "", NativeMessageId::VersionOptionText};
 
 // The program's options as given; `language` where --lang is not. A failure,
 // in `messages`, for a --lang that names no language.

@@ -76,14 +76,15 @@ Result<GivenOptions> ParseOptions(int argc, const char* const* argv, std::span<c
     // A switch takes no value, not even after '='.
     if (known == options.end() || (known->value.empty() && equals != std::string_view::npos)) {
       if (unknown == UnknownArgument::PassedOver) continue;
-      return Failure{Said(MessageId::UnknownArgument, language, {QuotedToken(argument)}) + std::string(unknown_note)};
+      return Failure{Said(NativeMessageId::UnknownArgument, language, {QuotedToken(argument)}) +
+                     std::string(unknown_note)};
     }
-    if (given.Has(known->name)) return Failure{Said(MessageId::OptionTwice, language, {name})};
+    if (given.Has(known->name)) return Failure{Said(NativeMessageId::OptionTwice, language, {name})};
     std::string value;
     if (equals != std::string_view::npos) {
       value = argument.substr(equals + 1);
     } else if (!known->value.empty()) {
-      if (i + 1 == argc) return Failure{Said(MessageId::OptionNeedsValue, language, {name})};
+      if (i + 1 == argc) return Failure{Said(NativeMessageId::OptionNeedsValue, language, {name})};
       value = argv[++i];
     }
     given.given_.push_back({known->name, std::move(value)});
@@ -108,7 +109,7 @@ std::string OptionsHelp(std::span<const CommandOption> options, Language languag
 std::string OptionList(std::span<const CommandOption> options, Language language) {
   std::string list;
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if (i > 0) list += i + 1 == options.size() ? MessageText(MessageId::ListLastJoin, language) : ", ";
+    if (i > 0) list += i + 1 == options.size() ? MessageText(NativeMessageId::ListLastJoin, language) : ", ";
     list += Synopsis(options[i]);
   }
   return list;

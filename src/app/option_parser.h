@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "text/language.h"
-#include "text/message_texts.h"
+#include "text/native_message_texts.h"
 #include "text/result.h"
 
 namespace untersetzung {
@@ -19,7 +19,7 @@ namespace untersetzung {
 struct CommandOption {
   std::string_view name;
   std::string_view value;
-  MessageId text;
+  NativeMessageId text;
 };
 
 // What becomes of an argument the program does not know.

@@ -11,7 +11,7 @@
 namespace untersetzung {
 namespace {
 
-constexpr CommandOption kFileOption{"--file", "FILE", MessageId::TraceOptionText};
+constexpr CommandOption kFileOption{"--file", "FILE", NativeMessageId::TraceOptionText};
 constexpr std::array kOptions = {kFileOption, kLanguageOption, kExtendedOption, kHelpOption, kVersionOption};
 
 Result<GivenOptions> Parse(std::vector<const char*> arguments, UnknownArgument unknown = UnknownArgument::Refused,
@@ -146,7 +146,8 @@ TEST(OptionParser, MessagesTakeTheLanguageOfTheFirstLang) {
 // One column for the texts, wrapped before the 80th column by characters,
 // not bytes; each text from the messages in the language.
 TEST(OptionParser, TheHelpListsEachOptionOnceInItsLanguage) {
-  constexpr std::array options = {kFileOption, kExtendedOption, CommandOption{"--quiet", "", MessageId::HelpOptionText}};
+  constexpr std::array options = {kFileOption, kExtendedOption,
+                                  CommandOption{"--quiet", "", NativeMessageId::HelpOptionText}};
   EXPECT_EQ(OptionsHelp(options, Language::German),
             "  --file FILE  die Aufzeichnung der Aufrufe nach FILE schreiben\n"
             "  --extended   die Untersetzungsanpassung zeigt auch die Höchstgeschwindigkeit\n"

@@ -24,7 +24,7 @@ Result<std::vector<InputEvent>> ParseKeyScript(std::string_view script, Language
     while (end < script.size() && !IsSeparator(script[end])) ++end;
     std::string_view token = script.substr(i, end - i);
     auto event = reader.Read(token);
-    if (!event) return Failure{Said(MessageId::InKeyScript, language, {event.Reason(), QuotedToken(token)})};
+    if (!event) return Failure{Said(NativeMessageId::InKeyScript, language, {event.Reason(), QuotedToken(token)})};
     events.push_back(*event);
     i = end;
   }
