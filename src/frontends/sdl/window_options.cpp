@@ -16,8 +16,7 @@ Result<WindowOptions> ParseWindowArguments(int argc, const char* const* argv, La
   const Language messages = MessageLanguage(argc, argv, locale_language);
   const std::string see_help = Said(NativeMessageId::SeeHelp, messages);
   const std::string note = Said(NativeMessageId::WindowUnknownNote, messages, {OptionList(kWindowOptions, messages)});
-  const Result<GivenOptions> given =
-      ParseOptions(argc, argv, kWindowOptions, messages, UnknownArgument::Refused, note);
+  const Result<GivenOptions> given = ParseOptions(argc, argv, kWindowOptions, messages, note);
   if (!given) return Failure{given.Reason() + see_help};
   const Result<ProgramOptions> program = ReadProgramOptions(*given, locale_language, messages);
   if (!program) return Failure{program.Reason() + see_help};
@@ -28,8 +27,7 @@ Result<WindowOptions> ParseWindowArguments(int argc, const char* const* argv, La
 
 std::string WindowHelp(Language language) {
   return std::string(MessageText(NativeMessageId::WindowHelpStart, language)) + "\n" +
-         OptionsHelp(kWindowOptions, language) + "\n" +
-         std::string(MessageText(NativeMessageId::WindowHelpEnd, language));
+         OptionsHelp(kWindowOptions, language) + "\n" + std::string(MessageText(NativeMessageId::WindowHelpEnd, language));
 }
 
 }  // namespace untersetzung
