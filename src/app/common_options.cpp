@@ -5,14 +5,19 @@
 
 namespace untersetzung {
 
-Result<ProgramOptions> ReadProgramOptions(const GivenOptions& given, Language language, Language messages) {
+std::optional<ProgramOptions> ProgramOptionsOf(const GivenOptions& given, Language language) {
   ProgramOptions options{language, given.Has(kExtendedOption.name)};
   if (const auto code = given.Value(kLanguageOption.name)) {
-    const Result<Language> chosen = LanguageOption(*code, messages);
-    if (!chosen) return Failure{chosen.Reason()};
+    const std::optional<Language> chosen = LanguageOfCode(*code);
+    if (!chosen) return std::nullopt;
     options.language = *chosen;
   }
   return options;
+}
+
+Result<ProgramOptions> ReadProgramOptions(const GivenOptions& given, Language language, Language messages) {
+  if (const auto options = ProgramOptionsOf(given, language)) return *options;
+  return Failure{LanguageOption(*given.Value(kLanguageOption.name), messages).Reason()};
 }
 
 Language MessageLanguage(int argc, const char* const* argv, Language otherwise) {

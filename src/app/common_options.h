@@ -11,13 +11,16 @@
 namespace untersetzung {
 
 // The options every front end takes alike; each adds its own beside them.
-inline constexpr CommandOption kLanguageOption{"--lang", "de|en", MessageId::LanguageOptionText};
-inline constexpr CommandOption kExtendedOption{"--extended", "", MessageId::ExtendedOptionText};
-inline constexpr CommandOption kHelpOption{"--help", "", MessageId::HelpOptionText};
-inline constexpr CommandOption kVersionOption{"--version", "", MessageId::VersionOptionText};
+inline constexpr CommandOption kLanguageOption{"--lang", "de|en", NativeMessageId::LanguageOptionText};
+inline constexpr CommandOption kExtendedOption{"--extended", "", NativeMessageId::ExtendedOptionText};
+inline constexpr CommandOption kHelpOption{"--help", "", NativeMessageId::HelpOptionText};
+inline constexpr CommandOption kVersionOption{"--version", "", NativeMessageId::VersionOptionText};
 
-// The program's options as given; `language` where --lang is not. A failure,
-// in `messages`, for a --lang that names no language.
+// The program's options as given; `language` where --lang is not. None for a
+// --lang that names no language.
+std::optional<ProgramOptions> ProgramOptionsOf(const GivenOptions& given, Language language);
+
+// The same, with a failure in `messages` for a --lang that names no language.
 Result<ProgramOptions> ReadProgramOptions(const GivenOptions& given, Language language, Language messages);
 
 // The language a program's messages take before its options are read: the

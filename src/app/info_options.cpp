@@ -14,7 +14,7 @@ std::optional<int> AnswerInfoOption(std::string_view argument, std::string_view 
                                     Language language) {
   std::string text;
   if (argument == "--help") {
-    text = std::string(help) + "\n" + std::string(MessageText(MessageId::HomePageLabel, language)) + " <" +
+    text = std::string(help) + "\n" + std::string(MessageText(NativeMessageId::HomePageLabel, language)) + " <" +
            std::string(kHomePage) + ">\n";
   } else if (argument == "--version") {
     text = std::string(program) + " " + std::string(kVersion) + "\n";
@@ -22,7 +22,7 @@ std::optional<int> AnswerInfoOption(std::string_view argument, std::string_view 
     return std::nullopt;
   }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-    ReportFailure(program, MessageText(MessageId::CannotWriteOutput, language), SystemReason(errno));
+    ReportFailure(program, MessageText(NativeMessageId::CannotWriteOutput, language), SystemReason(errno));
     return 1;
   }
   return 0;

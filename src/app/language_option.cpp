@@ -11,10 +11,10 @@ Result<Language> LanguageOption(std::string_view value, Language messages) {
   if (auto language = LanguageOfCode(value)) return *language;
   std::string codes;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    if (i > 0) codes += i + 1 == kLanguages.size() ? MessageText(MessageId::ChoiceLastJoin, messages) : ", ";
+    if (i > 0) codes += i + 1 == kLanguages.size() ? MessageText(NativeMessageId::ChoiceLastJoin, messages) : ", ";
     codes += CodeOf(kLanguages[i]);
   }
-  return Failure{Said(MessageId::LanguageTakes, messages, {codes, QuotedToken(value)})};
+  return Failure{Said(NativeMessageId::LanguageTakes, messages, {codes, QuotedToken(value)})};
 }
 
 }  // namespace untersetzung

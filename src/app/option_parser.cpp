@@ -64,8 +64,9 @@ std::optional<std::string_view> GivenOptions::FirstOf(std::initializer_list<std:
   return std::nullopt;
 }
 
-Result<GivenOptions> ParseOptions(int argc, const char* const* argv, std::span<const CommandOption> options,
-                                  Language language, UnknownArgument unknown, std::string_view unknown_note) {
+std::variant<GivenOptions, OptionFault> GivenOptionsOf(int argc, const char* const* argv,
+                                                       std::span<const CommandOption> options,
+                                                       UnknownArgument unknown) {
   GivenOptions given;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -76,19 +77,33 @@ Result<GivenOptions> ParseOptions(int argc, const char* const* argv, std::span<c
     // A switch takes no value, not even after '='.
     if (known == options.end() || (known->value.empty() && equals != std::string_view::npos)) {
       if (unknown == UnknownArgument::PassedOver) continue;
-      return Failure{Said(MessageId::UnknownArgument, language, {QuotedToken(argument)}) + std::string(unknown_note)};
+      return OptionFault{OptionFault::Kind::Unknown, std::string(argument)};
     }
-    if (given.Has(known->name)) return Failure{Said(MessageId::OptionTwice, language, {name})};
+    if (given.Has(known->name)) return OptionFault{OptionFault::Kind::GivenTwice, std::string(name)};
     std::string value;
     if (equals != std::string_view::npos) {
       value = argument.substr(equals + 1);
     } else if (!known->value.empty()) {
-      if (i + 1 == argc) return Failure{Said(MessageId::OptionNeedsValue, language, {name})};
+      if (i + 1 == argc) return OptionFault{OptionFault::Kind::NeedsValue, std::string(name)};
       value = argv[++i];
     }
     given.given_.push_back({known->name, std::move(value)});
   }
   return given;
+}
+
+Result<GivenOptions> ParseOptions(int argc, const char* const* argv, std::span<const CommandOption> options,
+                                  Language language, std::string_view unknown_note) {
+  std::variant<GivenOptions, OptionFault> given = GivenOptionsOf(argc, argv, options, UnknownArgument::Refused);
+  if (auto* read = std::get_if<GivenOptions>(&given)) return std::move(*read);
+  const OptionFault& fault = std::get<OptionFault>(given);
+  if (fault.kind == OptionFault::Kind::Unknown) {
+    return Failure{Said(NativeMessageId::UnknownArgument, language, {QuotedToken(fault.argument)}) +
+                   std::string(unknown_note)};
+  }
+  const NativeMessageId said =
+      fault.kind == OptionFault::Kind::GivenTwice ? NativeMessageId::OptionTwice : NativeMessageId::OptionNeedsValue;
+  return Failure{Said(said, language, {fault.argument})};
 }
 
 std::string OptionsHelp(std::span<const CommandOption> options, Language language) {
@@ -108,7 +123,7 @@ std::string OptionsHelp(std::span<const CommandOption> options, Language languag
 std::string OptionList(std::span<const CommandOption> options, Language language) {
   std::string list;
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if (i > 0) list += i + 1 == options.size() ? MessageText(MessageId::ListLastJoin, language) : ", ";
+    if (i > 0) list += i + 1 == options.size() ? MessageText(NativeMessageId::ListLastJoin, language) : ", ";
     list += Synopsis(options[i]);
   }
   return list;

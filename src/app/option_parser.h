@@ -5,10 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "text/language.h"
-#include "text/message_texts.h"
+#include "text/native_message_texts.h"
 #include "text/result.h"
 
 namespace untersetzung {
@@ -19,11 +20,18 @@ namespace untersetzung {
 struct CommandOption {
   std::string_view name;
   std::string_view value;
-  MessageId text;
+  NativeMessageId text;
 };
 
 // What becomes of an argument the program does not know.
 enum class UnknownArgument { Refused, PassedOver };
+
+// The first argument that is wrong, and how.
+struct OptionFault {
+  enum class Kind { Unknown, GivenTwice, NeedsValue };
+  Kind kind;
+  std::string argument;  // an unknown one as given, else the option's name
+};
 
 // The options as given, each at most once.
 class GivenOptions {
@@ -35,8 +43,9 @@ class GivenOptions {
   std::optional<std::string_view> FirstOf(std::initializer_list<std::string_view> names) const;
 
  private:
-  friend Result<GivenOptions> ParseOptions(int argc, const char* const* argv, std::span<const CommandOption> options,
-                                           Language language, UnknownArgument unknown, std::string_view unknown_note);
+  friend std::variant<GivenOptions, OptionFault> GivenOptionsOf(int argc, const char* const* argv,
+                                                                 std::span<const CommandOption> options,
+                                                                 UnknownArgument unknown);
   struct Given {
     std::string_view name;  // the option's own, from its CommandOption
     std::string value;
@@ -45,13 +54,17 @@ class GivenOptions {
 };
 
 // Reads every argument before any is acted on: an option that takes a value
-// as `--name VALUE` or `--name=VALUE`, a switch as `--name`, each once. A
-// failure names the first argument that is wrong, in `language`: "unknown
-// argument '-x'" (then `unknown_note`), "option --lang needs a value",
-// "option --lang given twice".
+// as `--name VALUE` or `--name=VALUE`, a switch as `--name`, each once; else
+// the first argument that is wrong.
+std::variant<GivenOptions, OptionFault> GivenOptionsOf(int argc, const char* const* argv,
+                                                       std::span<const CommandOption> options,
+                                                       UnknownArgument unknown);
+
+// The same for a program that refuses what it does not know, its failure
+// said in `language`: "unknown argument '-x'" (then `unknown_note`), "option
+// --lang needs a value", "option --lang given twice".
 Result<GivenOptions> ParseOptions(int argc, const char* const* argv, std::span<const CommandOption> options,
-                                  Language language, UnknownArgument unknown = UnknownArgument::Refused,
-                                  std::string_view unknown_note = {});
+                                  Language language, std::string_view unknown_note = {});
 
 // The options' part of a help: each option with its value, its text wrapped
 // beside it, all texts in one column.

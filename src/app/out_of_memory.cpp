@@ -13,7 +13,8 @@ namespace {
 const char* program_name = "";
 int exit_status = 1;
 void (*cleanup_before_exit)() = nullptr;
-std::string_view out_of_memory = kEnglishMessages[static_cast<std::size_t>(MessageId::OutOfMemory)];
+std::string_view out_of_memory =
+    MessageCatalogue<NativeMessageId>::kEnglish[static_cast<std::size_t>(NativeMessageId::OutOfMemory)];
 
 [[noreturn]] void EndOutOfMemory() {
   if (cleanup_before_exit != nullptr) cleanup_before_exit();
@@ -33,6 +34,6 @@ void EndProgramWhenOutOfMemory(const char* program, int status, void (*cleanup)(
   std::set_new_handler(EndOutOfMemory);
 }
 
-void SayOutOfMemoryIn(Language language) { out_of_memory = MessageText(MessageId::OutOfMemory, language); }
+void SayOutOfMemoryIn(Language language) { out_of_memory = MessageText(NativeMessageId::OutOfMemory, language); }
 
 }  // namespace untersetzung

@@ -17,7 +17,7 @@ namespace untersetzung {
 namespace {
 
 // A failed call's reason after what failed, in `language`.
-SetupFileError SystemError(SetupFileFault fault, MessageId what, Language language,
+SetupFileError SystemError(SetupFileFault fault, NativeMessageId what, Language language,
                            std::initializer_list<std::string_view> values = {}) {
   return {fault, Said(what, language, values) + ": " + std::strerror(errno)};
 }
@@ -69,14 +69,14 @@ void MakeFolders(const std::string& folder) {
 std::optional<SetupFileError> Replace(const std::string& path, const std::string& text, Language language) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotMakeTemporary, language);
+  if (fd < 0) return SystemError(SetupFileFault::NotWritten, NativeMessageId::SetupsCannotMakeTemporary, language);
   bool written;
   {
     Descriptor file(fd);
     written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
   }
   if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const SetupFileError error = SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotWrite, language);
+    const SetupFileError error = SystemError(SetupFileFault::NotWritten, NativeMessageId::SetupsCannotWrite, language);
     ::unlink(temporary.c_str());
     return error;
   }
@@ -92,19 +92,21 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Read() const {
   if (file.get() < 0) {
     if (errno == ENOENT) return SetupMemories{};
     return SystemError(errno == EISDIR ? SetupFileFault::NotAFile : SetupFileFault::Unreadable,
-                       MessageId::SetupsCannotOpen, language_);
+                       NativeMessageId::SetupsCannotOpen, language_);
   }
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return SystemError(SetupFileFault::Unreadable, MessageId::SetupsCannotRead, language_);
-  if (S_ISDIR(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(MessageId::SetupsIsFolder, language_)};
-  if (!S_ISREG(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(MessageId::SetupsNotPlainFile, language_)};
+  if (::fstat(file.get(), &status) != 0)
+    return SystemError(SetupFileFault::Unreadable, NativeMessageId::SetupsCannotRead, language_);
+  if (S_ISDIR(status.st_mode))
+    return SetupFileError{SetupFileFault::NotAFile, Said(NativeMessageId::SetupsIsFolder, language_)};
+  if (!S_ISREG(status.st_mode)) return SetupFileError{SetupFileFault::NotAFile, Said(NativeMessageId::SetupsNotPlainFile, language_)};
   if (static_cast<std::size_t>(status.st_size) > kSetupsFileLimit) return SetupsTooLarge(language_);
   std::string text(kSetupsFileLimit + 1, '\0');
   std::size_t length = 0;
   for (;;) {
     const ssize_t got = ::read(file.get(), text.data() + length, text.size() - length);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return SystemError(SetupFileFault::Unreadable, MessageId::SetupsCannotRead, language_);
+    if (got < 0) return SystemError(SetupFileFault::Unreadable, NativeMessageId::SetupsCannotRead, language_);
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
     // It grew while being read.
@@ -119,9 +121,10 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Keep(std::size_t index,
   MakeFolders(FolderOf(path_));
   const std::string lock_path = path_ + ".lock";
   Descriptor lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (lock.get() < 0) return SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotOpenLock, language_, {lock_path});
+  if (lock.get() < 0)
+    return SystemError(SetupFileFault::NotWritten, NativeMessageId::SetupsCannotOpenLock, language_, {lock_path});
   while (::flock(lock.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return SystemError(SetupFileFault::NotWritten, MessageId::SetupsCannotLock, language_, {lock_path});
+    if (errno != EINTR) return SystemError(SetupFileFault::NotWritten, NativeMessageId::SetupsCannotLock, language_, {lock_path});
   }
   // Whatever another program kept meanwhile stays.
   std::variant<SetupMemories, SetupFileError> read = Read();
@@ -133,8 +136,8 @@ std::variant<SetupMemories, SetupFileError> SetupFile::Keep(std::size_t index,
 }
 
 std::string SetupFileLine(const std::string& path, const SetupFileError& error, Language language) {
-  const MessageId line =
-      error.fault == SetupFileFault::NotWritten ? MessageId::SetupsFileNotWritten : MessageId::SetupsFileNotRead;
+  const NativeMessageId line =
+      error.fault == SetupFileFault::NotWritten ? NativeMessageId::SetupsFileNotWritten : NativeMessageId::SetupsFileNotRead;
   return Said(line, language, {QuotedName(path), error.detail});
 }
 

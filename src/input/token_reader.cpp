@@ -1,14 +1,13 @@
 #include "input/token_reader.h"
 
 #include "input/key_token.h"
-#include "text/messages.h"
 
 namespace untersetzung {
 
-Result<InputEvent> TokenReader::Read(std::string_view token) {
+std::variant<InputEvent, TokenFault> TokenReader::Read(std::string_view token) {
   const auto event = InputOfToken(token);
-  if (!event) return Failure{Said(MessageId::UnknownKey, language_)};
-  if (event->click && after_lone_zero_) return Failure{Said(MessageId::ClickAfterZero, language_)};
+  if (!event) return TokenFault::UnknownKey;
+  if (event->click && after_lone_zero_) return TokenFault::ClickAfterZero;
   after_lone_zero_ = *event == InputEvent::OfCode(0);
   return *event;
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string_view>
+#include <variant>
 
 #include "input/input_event.h"
-#include "text/language.h"
-#include "text/result.h"
 
 namespace untersetzung {
+
+// Why a key-script token is no input where it stands.
+enum class TokenFault {
+  UnknownKey,      // no token that InputOfToken reads
+  ClickAfterZero,  // a click right after a lone #0
+};
 
 // Reads key-script tokens one after another, as the headless runner's key
 // scripts and the web page's sessions hold them: each as InputOfToken reads
@@ -14,15 +19,11 @@ namespace untersetzung {
 // the code after a 0 as a key's second code, which no click can be.
 class TokenReader {
  public:
-  explicit TokenReader(Language language = Language::English) : language_(language) {}
-
-  // The input `token` stands for where it comes next, or why it is none
-  // ("unknown key", "click right after #0", in the reader's language); a
+  // The input `token` stands for where it comes next, or why it is none; a
   // refused token counts as not read.
-  Result<InputEvent> Read(std::string_view token);
+  std::variant<InputEvent, TokenFault> Read(std::string_view token);
 
  private:
-  Language language_;
   bool after_lone_zero_ = false;
 };
 

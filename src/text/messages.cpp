@@ -1,24 +1,15 @@
 #include "text/messages.h"
 
-#include <algorithm>
-
 namespace untersetzung {
 
-extern const std::span<const TranslatedMessage> kMessages_de;
+extern const std::span<const TranslatedMessage<MessageId>> kMessages_de;
 
-std::span<const TranslatedMessage> MessagesOf(Language language) {
-  return language == Language::German ? kMessages_de : std::span<const TranslatedMessage>{};
+std::span<const TranslatedMessage<MessageId>> MessageCatalogue<MessageId>::Translations(Language language) {
+  return language == Language::German ? kMessages_de : std::span<const TranslatedMessage<MessageId>>{};
 }
 
-std::string_view MessageText(MessageId id, Language language) {
-  const std::span<const TranslatedMessage> messages = MessagesOf(language);
-  const auto found =
-      std::find_if(messages.begin(), messages.end(), [id](const TranslatedMessage& m) { return m.id == id; });
-  return found == messages.end() ? kEnglishMessages[static_cast<std::size_t>(id)] : found->text;
-}
-
-std::string Said(MessageId id, Language language, std::initializer_list<std::string_view> values) {
-  std::string_view rest = MessageText(id, language);
+std::string FilledIn(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string_view rest = text;
   std::string said;
   for (const std::string_view value : values) {
     const std::size_t mark = rest.find("%s");

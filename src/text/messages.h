@@ -1,30 +1,9 @@
 #pragma once
 
-#include <initializer_list>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "text/language.h"
+// The programs' messages, in two catalogues: message_texts.h, what every
+// program says, the web page too, and native_message_texts.h, what only the
+// window program and the headless runner say. MessageText() and Said() take
+// an id of either.
+#include "text/message_catalogue.h"
 #include "text/message_texts.h"
-
-namespace untersetzung {
-
-// One message of a translation as po/messages/CODE.po has it: the English
-// text it was made from and the translation, both UTF-8.
-struct TranslatedMessage {
-  MessageId id{};
-  std::string_view english;
-  std::string_view text;
-};
-
-// The PO file's messages for a language; none for English, the source.
-std::span<const TranslatedMessage> MessagesOf(Language language);
-
-// A message in the language: its translation, else the English text.
-std::string_view MessageText(MessageId id, Language language);
-
-// The message with each %s replaced by the next of `values`, in order.
-std::string Said(MessageId id, Language language, std::initializer_list<std::string_view> values = {});
-
-}  // namespace untersetzung
+#include "text/native_message_texts.h"

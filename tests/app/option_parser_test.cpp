@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/common_options.h"
@@ -11,14 +12,12 @@
 namespace untersetzung {
 namespace {
 
-constexpr CommandOption kFileOption{"--file", "FILE", MessageId::TraceOptionText};
+constexpr CommandOption kFileOption{"--file", "FILE", NativeMessageId::TraceOptionText};
 constexpr std::array kOptions = {kFileOption, kLanguageOption, kExtendedOption, kHelpOption, kVersionOption};
 
-Result<GivenOptions> Parse(std::vector<const char*> arguments, UnknownArgument unknown = UnknownArgument::Refused,
-                           Language language = Language::English) {
+Result<GivenOptions> Parse(std::vector<const char*> arguments, Language language = Language::English) {
   arguments.insert(arguments.begin(), "program");
-  return ParseOptions(static_cast<int>(arguments.size()), arguments.data(), kOptions, language, unknown,
-                      "; see above");
+  return ParseOptions(static_cast<int>(arguments.size()), arguments.data(), kOptions, language, "; see above");
 }
 
 // A value follows its option as the next argument or after '=', also an
@@ -76,17 +75,38 @@ TEST(OptionParser, NamesTheFirstWrongArgument) {
       {{"--extended", "--extended"}, "Option --extended zweimal angegeben"},
   };
   for (const Case& c : german) {
-    const auto given = Parse(c.arguments, UnknownArgument::Refused, Language::German);
+    const auto given = Parse(c.arguments, Language::German);
     ASSERT_FALSE(given) << c.reason;
     EXPECT_EQ(given.Reason(), c.reason);
   }
 }
 
+// As the web page reads its arguments: what it does not know is passed over,
+// and what is wrong otherwise comes back as what it is, unworded.
 TEST(OptionParser, PassesOverUnknownArgumentsWhereAsked) {
-  const auto given = Parse({"--speed", "3", "--extended", "--extended=yes"}, UnknownArgument::PassedOver);
-  ASSERT_TRUE(given) << given.Reason();
-  EXPECT_TRUE(given->Has("--extended"));
-  EXPECT_FALSE(given->Value("--lang"));
+  const auto read = [](std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "program");
+    return GivenOptionsOf(static_cast<int>(arguments.size()), arguments.data(), kOptions, UnknownArgument::PassedOver);
+  };
+  const auto given = read({"--speed", "3", "--extended", "--extended=yes"});
+  ASSERT_TRUE(std::holds_alternative<GivenOptions>(given));
+  EXPECT_TRUE(std::get<GivenOptions>(given).Has("--extended"));
+  EXPECT_FALSE(std::get<GivenOptions>(given).Value("--lang"));
+  struct Case {
+    std::vector<const char*> arguments;
+    OptionFault::Kind kind;
+    std::string argument;
+  };
+  const Case faults[] = {
+      {{"--bogus", "--lang=en", "--lang", "de"}, OptionFault::Kind::GivenTwice, "--lang"},
+      {{"--extended", "--lang"}, OptionFault::Kind::NeedsValue, "--lang"},
+  };
+  for (const Case& c : faults) {
+    const auto fault = read(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<OptionFault>(fault)) << c.argument;
+    EXPECT_EQ(std::get<OptionFault>(fault).kind, c.kind);
+    EXPECT_EQ(std::get<OptionFault>(fault).argument, c.argument);
+  }
 }
 
 // The one place where --lang's value becomes a language.
@@ -109,6 +129,7 @@ TEST(OptionParser, ProgramOptionsFromWhatWasGiven) {
     ASSERT_TRUE(given) << given.Reason();
     const auto program = ReadProgramOptions(*given, Language::English, Language::English);
     EXPECT_EQ(program.Reason(), c.reason);
+    EXPECT_EQ(ProgramOptionsOf(*given, Language::English).has_value(), c.reason.empty());  // the web page's way
     if (!program) continue;
     EXPECT_EQ(program->language, c.language);
     EXPECT_EQ(program->extended, c.extended);
@@ -146,7 +167,7 @@ TEST(OptionParser, MessagesTakeTheLanguageOfTheFirstLang) {
 // One column for the texts, wrapped before the 80th column by characters,
 // not bytes; each text from the messages in the language.
 TEST(OptionParser, TheHelpListsEachOptionOnceInItsLanguage) {
-  constexpr std::array options = {kFileOption, kExtendedOption, CommandOption{"--quiet", "", MessageId::HelpOptionText}};
+  constexpr std::array options = {kFileOption, kExtendedOption, CommandOption{"--quiet", "", NativeMessageId::HelpOptionText}};
   EXPECT_EQ(OptionsHelp(options, Language::German),
             "  --file FILE  die Aufzeichnung der Aufrufe nach FILE schreiben\n"
             "  --extended   die Untersetzungsanpassung zeigt auch die Höchstgeschwindigkeit\n"

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace untersetzung {
@@ -15,8 +16,8 @@ std::vector<std::optional<InputEvent>> ReadInARow(const std::vector<std::string>
   TokenReader reader;
   std::vector<std::optional<InputEvent>> read;
   for (const std::string& token : tokens) {
-    auto event = reader.Read(token);
-    read.push_back(event ? std::optional(*event) : std::nullopt);
+    const auto event = reader.Read(token);
+    read.push_back(std::holds_alternative<InputEvent>(event) ? std::optional(std::get<InputEvent>(event)) : std::nullopt);
   }
   return read;
 }
@@ -34,12 +35,13 @@ TEST(TokenReader, RefusedTokensCountAsNotRead) {
 }
 
 TEST(TokenReader, SaysWhyATokenIsNoInput) {
+  using Read = std::variant<InputEvent, TokenFault>;
   TokenReader reader;
-  EXPECT_EQ(reader.Read("Click:150,104\xF0\x9F\x98\x80").Reason(), "unknown key");
-  EXPECT_EQ(reader.Read("\xF0\x9F\x98\x80").Reason(), "unknown key");
-  EXPECT_EQ(*reader.Read("Click:0150,0104"), InputEvent::ClickAt({150, 104}));
-  ASSERT_TRUE(reader.Read("#0"));
-  EXPECT_EQ(reader.Read("Click:5,6").Reason(), "click right after #0");
+  EXPECT_EQ(reader.Read("Click:150,104\xF0\x9F\x98\x80"), Read(TokenFault::UnknownKey));
+  EXPECT_EQ(reader.Read("\xF0\x9F\x98\x80"), Read(TokenFault::UnknownKey));
+  EXPECT_EQ(reader.Read("Click:0150,0104"), Read(InputEvent::ClickAt({150, 104})));
+  EXPECT_EQ(reader.Read("#0"), Read(InputEvent::OfCode(0)));
+  EXPECT_EQ(reader.Read("Click:5,6"), Read(TokenFault::ClickAfterZero));
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST(WindowOptions, UsageErrorsSpeakTheHelpsLanguage) {
 TEST(WindowOptions, EveryLineOfTheHelpComesFromTheMessages) {
   for (const Language language : kLanguages) {
     std::string messages;
-    for (std::size_t i = 0; i < kMessageCount; ++i) {
-      messages += MessageText(static_cast<MessageId>(i), language);
+    for (std::size_t i = 0; i < MessageCatalogue<NativeMessageId>::kCount; ++i) {
+      messages += MessageText(static_cast<NativeMessageId>(i), language);
       messages += '\n';
     }
     const std::string help = WindowHelp(language);

@@ -19,7 +19,7 @@ constexpr std::size_t kMiB = 1024 * 1024;
 
 // "16 MiB (16777216 bytes)", or "1000 bytes" for a size of no whole MiB.
 std::string SizeText(std::size_t bytes, Language language) {
-  const std::string exact = Said(MessageId::SizeInBytes, language, {std::to_string(bytes)});
+  const std::string exact = Said(NativeMessageId::SizeInBytes, language, {std::to_string(bytes)});
   return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB (" + exact + ")" : exact;
 }
 
@@ -39,7 +39,7 @@ Result<std::string> ReadAtMost(int fd, std::size_t limit, Language language) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Failure{SystemReason(errno)};
     if (got == 0) break;
-    if (want == 0) return Failure{Said(MessageId::LargerThanLimit, language, {SizeText(limit, language)})};
+    if (want == 0) return Failure{Said(NativeMessageId::LargerThanLimit, language, {SizeText(limit, language)})};
     total += static_cast<std::size_t>(got);
   }
   bytes.resize(total);
@@ -48,8 +48,8 @@ Result<std::string> ReadAtMost(int fd, std::size_t limit, Language language) {
 
 Result<std::string> ReadKeyFile(const std::string& source, Language language) {
   const bool from_stdin = source == "-";
-  const std::string what = from_stdin ? Said(MessageId::CannotReadKeysFromStdin, language)
-                                      : Said(MessageId::CannotReadKeyFile, language, {QuotedName(source)});
+  const std::string what = from_stdin ? Said(NativeMessageId::CannotReadKeysFromStdin, language)
+                                      : Said(NativeMessageId::CannotReadKeyFile, language, {QuotedName(source)});
   const int fd = from_stdin ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Failure{what + ": " + SystemReason(errno)};
   Result<std::string> script = ReadAtMost(fd, kKeyScriptLimit, language);

@@ -43,10 +43,11 @@ constexpr int kRunnerFailure = 2;
 enum OutputIndex : std::size_t { kTrace, kPng, kCsv, kOutputCount };
 struct OutputKind {
   const CommandOption* option;
-  MessageId kind;  // as a failure's line names it
+  NativeMessageId kind;  // as a failure's line names it
 };
-constexpr std::array<OutputKind, kOutputCount> kOutputKinds = {
-    {{&kTraceOption, MessageId::TraceFileKind}, {&kPngOption, MessageId::PngFileKind}, {&kCsvOption, MessageId::CsvFileKind}}};
+constexpr std::array<OutputKind, kOutputCount> kOutputKinds = {{{&kTraceOption, NativeMessageId::TraceFileKind},
+                                                                {&kPngOption, NativeMessageId::PngFileKind},
+                                                                {&kCsvOption, NativeMessageId::CsvFileKind}}};
 
 struct Options {
   std::optional<std::string> keys;
@@ -74,7 +75,7 @@ Result<Options> ParseArguments(int argc, char** argv, Language messages) {
   if (!given) return Failure{given.Reason()};
   for (const CommandOption* names_a_file : {&kKeysFileOption, &kTraceOption, &kPngOption, &kCsvOption, &kSetupsOption}) {
     if (given->Value(names_a_file->name) == "") {
-      return Failure{Said(MessageId::NeedsFileName, messages, {names_a_file->name})};
+      return Failure{Said(NativeMessageId::NeedsFileName, messages, {names_a_file->name})};
     }
   }
   const auto value = [&given](const CommandOption& option) -> std::optional<std::string> {
@@ -83,15 +84,15 @@ Result<Options> ParseArguments(int argc, char** argv, Language messages) {
   };
   Options options{value(kKeysOption), value(kKeysFileOption), {}, value(kFailOption), InfoOptionOf(*given), {}, {}};
   for (std::size_t i = 0; i < kOutputCount; ++i) options.outputs[i] = value(*kOutputKinds[i].option);
-  if (options.keys && options.keys_file) return Failure{Said(MessageId::KeysOrKeysFile, messages)};
+  if (options.keys && options.keys_file) return Failure{Said(NativeMessageId::KeysOrKeysFile, messages)};
   if (options.fail && *options.fail != "driver" && *options.fail != "graphics" && *options.fail != "font") {
-    return Failure{Said(MessageId::FailTakes, messages, {QuotedToken(*options.fail)})};
+    return Failure{Said(NativeMessageId::FailTakes, messages, {QuotedToken(*options.fail)})};
   }
   const Result<ProgramOptions> program = ReadProgramOptions(*given, Language::German, messages);
   if (!program) return Failure{program.Reason()};
   options.program = *program;
   if (const auto setups = value(kSetupsOption)) {
-    if (!options.program.extended) return Failure{Said(MessageId::SetupsNeedsExtended, messages)};
+    if (!options.program.extended) return Failure{Said(NativeMessageId::SetupsNeedsExtended, messages)};
     options.setups = *setups;
   }
   return options;
@@ -109,7 +110,7 @@ Result<void> CheckOutputsApart(const Options& options, Language messages) {
   for (std::size_t i = 0; i < kOutputCount; ++i) {
     for (std::size_t j = i + 1; j < kOutputCount; ++j) {
       if (options.outputs[i] && options.outputs[j] && SameReplaceableFile(identities[i], identities[j])) {
-        return Failure{Said(MessageId::CannotWriteSameFile, messages, {kind(i), path(i), kind(j), path(j)})};
+        return Failure{Said(NativeMessageId::CannotWriteSameFile, messages, {kind(i), path(i), kind(j), path(j)})};
       }
     }
   }
@@ -117,7 +118,7 @@ Result<void> CheckOutputsApart(const Options& options, Language messages) {
   const auto keys = *options.keys_file == "-" ? IdentityOfDescriptor(0) : IdentityOf(*options.keys_file);
   for (std::size_t i = 0; i < kOutputCount; ++i) {
     if (options.outputs[i] && SameReplaceableFile(identities[i], keys)) {
-      return Failure{Said(MessageId::CannotWriteKeyFile, messages, {kind(i), path(i)})};
+      return Failure{Said(NativeMessageId::CannotWriteKeyFile, messages, {kind(i), path(i)})};
     }
   }
   return {};
@@ -170,7 +171,7 @@ int Run(int argc, char** argv) {
   const Language messages = MessageLanguage(argc, argv, RunnerLanguageOfEnvironment());
   SayOutOfMemoryIn(messages);
   const Result<Options> parsed = ParseArguments(argc, argv, messages);
-  if (!parsed) return Fail(parsed.Reason() + Said(MessageId::SeeHelp, messages));
+  if (!parsed) return Fail(parsed.Reason() + Said(NativeMessageId::SeeHelp, messages));
   const Options& options = *parsed;
   if (options.info) return *AnswerInfoOption(*options.info, kProgramName, HelpText(messages), messages);
   Result<std::string> script = options.keys_file ? ReadKeyFile(*options.keys_file, messages) : options.keys.value_or("");

@@ -63,7 +63,7 @@ bool RenameToFree(int folder_fd, const char* from, const char* to) {
 
 // Why a file that was checked when the runner started cannot be replaced now.
 std::string Changed(const struct stat& now, Language language) {
-  return Said(S_ISDIR(now.st_mode) ? MessageId::BecameFolder : MessageId::BecameOther, language);
+  return Said(S_ISDIR(now.st_mode) ? NativeMessageId::BecameFolder : NativeMessageId::BecameOther, language);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ Result<void> OutputFile::Outcome(bool done) const {
 }
 
 std::string OutputFile::CannotWrite(std::string_view reason) const {
-  return Said(MessageId::CannotWriteFile, language_, {kind_, QuotedName(path_)}) + ": " + std::string(reason);
+  return Said(NativeMessageId::CannotWriteFile, language_, {kind_, QuotedName(path_)}) + ": " + std::string(reason);
 }
 
 Result<void> OutputFile::Open(const std::string& path) {
@@ -373,19 +373,21 @@ std::string OutputFile::KeptPath() const {
 std::string OutputFile::NotRestored() const {
   if (Restored()) return {};
   const std::string kept = KeptPath();
-  return kept.empty() ? Said(MessageId::NewFileNotTakenAway, language_, {kind_})
-                      : Said(MessageId::OldFileKeptAs, language_, {kind_, QuotedName(kept)});
+  return kept.empty() ? Said(NativeMessageId::NewFileNotTakenAway, language_, {kind_})
+                      : Said(NativeMessageId::OldFileKeptAs, language_, {kind_, QuotedName(kept)});
 }
 
 std::string OutputFile::NewKept() {
   DropNew();
-  return new_kept_ ? Said(MessageId::NewFileKeptAs, language_, {kind_, QuotedName(PathOf(hidden_))}) : std::string();
+  return new_kept_ ? Said(NativeMessageId::NewFileKeptAs, language_, {kind_, QuotedName(PathOf(hidden_))})
+                   : std::string();
 }
 
 std::string OutputFile::OldKept() const {
   const std::string kept = KeptPath();
-  return kept.empty() ? std::string()
-                      : Said(MessageId::CannotRemoveOldFile, language_, {kind_, QuotedName(kept)}) + ": " + reason_;
+  return kept.empty()
+             ? std::string()
+             : Said(NativeMessageId::CannotRemoveOldFile, language_, {kind_, QuotedName(kept)}) + ": " + reason_;
 }
 
 }  // namespace untersetzung

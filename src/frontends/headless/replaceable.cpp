@@ -34,20 +34,20 @@ Result<void> CheckReplaceable(int folder_fd, const std::string& name, bool exist
   // Replacing a file takes its name away, which the system refuses for
   // these however the file's own permissions stand.
   const auto file = exists ? Look(folder_fd, name.c_str(), 0) : std::nullopt;
-  if (file && file->Has(STATX_ATTR_IMMUTABLE)) return Failure{Said(MessageId::FileImmutable, language)};
-  if (file && file->Has(STATX_ATTR_APPEND)) return Failure{Said(MessageId::FileAppendOnly, language)};
-  if (file && file->Has(STATX_ATTR_MOUNT_ROOT)) return Failure{Said(MessageId::FileMountPoint, language)};
+  if (file && file->Has(STATX_ATTR_IMMUTABLE)) return Failure{Said(NativeMessageId::FileImmutable, language)};
+  if (file && file->Has(STATX_ATTR_APPEND)) return Failure{Said(NativeMessageId::FileAppendOnly, language)};
+  if (file && file->Has(STATX_ATTR_MOUNT_ROOT)) return Failure{Said(NativeMessageId::FileMountPoint, language)};
   // A new file could be added to an append-only folder, but could not be
   // taken away again if the other output failed.
   const auto folder = Look(folder_fd, "", AT_EMPTY_PATH);
-  if (folder && folder->Has(STATX_ATTR_IMMUTABLE)) return Failure{Said(MessageId::FolderImmutable, language)};
-  if (folder && folder->Has(STATX_ATTR_APPEND)) return Failure{Said(MessageId::FolderAppendOnly, language)};
+  if (folder && folder->Has(STATX_ATTR_IMMUTABLE)) return Failure{Said(NativeMessageId::FolderImmutable, language)};
+  if (folder && folder->Has(STATX_ATTR_APPEND)) return Failure{Said(NativeMessageId::FolderAppendOnly, language)};
   // In a sticky folder only the file's owner, the folder's and the superuser
   // may take a name away.
   const uid_t user = ::geteuid();
   if (file && folder && (folder->st.stx_mode & S_ISVTX) != 0 && user != 0 && user != folder->st.stx_uid &&
       user != file->st.stx_uid) {
-    return Failure{Said(MessageId::OtherUsersFile, language)};
+    return Failure{Said(NativeMessageId::OtherUsersFile, language)};
   }
   // A file that may not be written is not overwritten either.
   if (exists && ::faccessat(folder_fd, name.c_str(), W_OK, AT_EACCESS) != 0) return Failure{SystemReason(errno)};

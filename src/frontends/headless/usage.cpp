@@ -6,11 +6,11 @@
 namespace untersetzung {
 
 std::string HelpText(Language language) {
-  std::string text(MessageText(MessageId::RunnerHelpStart, language));
+  std::string text(MessageText(NativeMessageId::RunnerHelpStart, language));
   text += "\n";
   text += OptionsHelp(kRunnerOptions, language);
   text += "\n";
-  text += MessageText(MessageId::RunnerHelpKeys, language);
+  text += MessageText(NativeMessageId::RunnerHelpKeys, language);
   // The names as the key vocabulary has them, wrapped like the lines above.
   std::string line = " ";
   for (int k = 0; k < kKeyCount; ++k) {
@@ -23,7 +23,7 @@ std::string HelpText(Language language) {
     line += name;
   }
   text += line + "\n";
-  text += MessageText(MessageId::RunnerHelpEnd, language);
+  text += MessageText(NativeMessageId::RunnerHelpEnd, language);
   return text;
 }
 

@@ -11,17 +11,17 @@ namespace untersetzung {
 
 // The runner's own options, and with those of every front end all it takes,
 // in the help's order.
-inline constexpr CommandOption kKeysOption{"--keys", "TEXT", MessageId::KeysOptionText};
+inline constexpr CommandOption kKeysOption{"--keys", "TEXT", NativeMessageId::KeysOptionText};
 inline constexpr CommandOption kKeysFileOption{
-    "--keys-file", "FILE", MessageId::KeysFileOptionText};
-inline constexpr CommandOption kTraceOption{"--trace", "FILE", MessageId::TraceOptionText};
+    "--keys-file", "FILE", NativeMessageId::KeysFileOptionText};
+inline constexpr CommandOption kTraceOption{"--trace", "FILE", NativeMessageId::TraceOptionText};
 inline constexpr CommandOption kPngOption{
-    "--png", "FILE", MessageId::PngOptionText};
+    "--png", "FILE", NativeMessageId::PngOptionText};
 inline constexpr CommandOption kCsvOption{
-    "--csv", "FILE", MessageId::CsvOptionText};
+    "--csv", "FILE", NativeMessageId::CsvOptionText};
 inline constexpr CommandOption kSetupsOption{
-    "--setups", "FILE", MessageId::SetupsOptionText};
-inline constexpr CommandOption kFailOption{"--fail", "WHAT", MessageId::FailOptionText};
+    "--setups", "FILE", NativeMessageId::SetupsOptionText};
+inline constexpr CommandOption kFailOption{"--fail", "WHAT", NativeMessageId::FailOptionText};
 inline constexpr std::array kRunnerOptions = {kKeysOption,   kKeysFileOption, kTraceOption,    kPngOption,
                                               kCsvOption,    kSetupsOption,   kFailOption,     kExtendedOption,
                                               kLanguageOption, kHelpOption,   kVersionOption};

@@ -56,47 +56,48 @@ std::string WhyNoXServer(const char* display, Language language) {
     case 0:
       return SDL_GetError();  // the server answers now: whatever stopped SDL, SDL has its words for it
     case XCB_CONN_ERROR:
-      if (!refusal.empty()) return Said(MessageId::XServerRefusedConnection, language, {refusal});
-      return system_error != 0 ? SystemReason(system_error) : Said(MessageId::NoXServerThere, language);
+      if (!refusal.empty()) return Said(NativeMessageId::XServerRefusedConnection, language, {refusal});
+      return system_error != 0 ? SystemReason(system_error) : Said(NativeMessageId::NoXServerThere, language);
     case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
       return SystemReason(ENOMEM);
     case XCB_CONN_CLOSED_PARSE_ERR:
-      return Said(MessageId::NotADisplayName, language);
+      return Said(NativeMessageId::NotADisplayName, language);
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-      return Said(MessageId::XServerHasNoScreen, language, {std::to_string(screen)});
+      return Said(NativeMessageId::XServerHasNoScreen, language, {std::to_string(screen)});
     default:
-      return Said(MessageId::XServerClosedConnection, language);
+      return Said(NativeMessageId::XServerClosedConnection, language);
   }
 }
 
 // The display SDL's video driver shows windows on.
 std::string DisplayOfDriver(Language language) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return Said(MessageId::ADisplay, language);
+  if (driver == nullptr) return Said(NativeMessageId::ADisplay, language);
   if (SDL_strcmp(driver, "x11") == 0 && Variable("DISPLAY") != nullptr) {
-    return Said(MessageId::TheDisplay, language, {QuotedName(Variable("DISPLAY"))});
+    return Said(NativeMessageId::TheDisplay, language, {QuotedName(Variable("DISPLAY"))});
   }
   if (SDL_strcmp(driver, "wayland") == 0 && Variable("WAYLAND_DISPLAY") != nullptr) {
-    return Said(MessageId::TheWaylandDisplay, language, {QuotedName(Variable("WAYLAND_DISPLAY"))});
+    return Said(NativeMessageId::TheWaylandDisplay, language, {QuotedName(Variable("WAYLAND_DISPLAY"))});
   }
-  return Said(MessageId::DisplayOfVideoDriver, language, {QuotedName(driver)});
+  return Said(NativeMessageId::DisplayOfVideoDriver, language, {QuotedName(driver)});
 }
 
 }  // namespace
 
 void ReportNoDisplay(bool had_driver, Language language) {
   if (const char* named = Variable("SDL_VIDEODRIVER")) {
-    ReportFailure(kProgram, Said(MessageId::CannotStartVideoDriver, language, {QuotedName(named)}), SDL_GetError());
+    ReportFailure(kProgram, Said(NativeMessageId::CannotStartVideoDriver, language, {QuotedName(named)}),
+                  SDL_GetError());
   } else if (!had_driver) {
-    ReportFailure(kProgram, Said(MessageId::CannotOpenADisplay, language), Said(MessageId::NoDesktopVideoDriver, language));
+    ReportFailure(kProgram, Said(NativeMessageId::CannotOpenADisplay, language), Said(NativeMessageId::NoDesktopVideoDriver, language));
   } else if (const char* x_display = Variable("DISPLAY")) {
-    ReportFailure(kProgram, Said(MessageId::CannotOpenDisplay, language, {QuotedName(x_display)}),
+    ReportFailure(kProgram, Said(NativeMessageId::CannotOpenDisplay, language, {QuotedName(x_display)}),
                   WhyNoXServer(x_display, language));
   } else if (const char* wayland_display = Variable("WAYLAND_DISPLAY")) {
-    ReportFailure(kProgram, Said(MessageId::CannotOpenWaylandDisplay, language, {QuotedName(wayland_display)}),
+    ReportFailure(kProgram, Said(NativeMessageId::CannotOpenWaylandDisplay, language, {QuotedName(wayland_display)}),
                   SDL_GetError());
   } else {
-    ReportFailure(kProgram, Said(MessageId::CannotOpenADisplay, language), Said(MessageId::NoDisplayVariable, language));
+    ReportFailure(kProgram, Said(NativeMessageId::CannotOpenADisplay, language), Said(NativeMessageId::NoDisplayVariable, language));
   }
 }
 
@@ -106,8 +107,8 @@ void ReportNoWindow(Language language, SDL_Window* window, std::string_view reas
   const bool true_colour = window == nullptr || SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN;
   const std::string why = !reason.empty() ? std::string(reason)
                           : true_colour ? std::string(SDL_GetError())
-                                        : Said(MessageId::NotTrueColour, language);
-  ReportFailure(kProgram, Said(MessageId::CannotOpenWindowOn, language, {DisplayOfDriver(language)}), why);
+                                        : Said(NativeMessageId::NotTrueColour, language);
+  ReportFailure(kProgram, Said(NativeMessageId::CannotOpenWindowOn, language, {DisplayOfDriver(language)}), why);
 }
 
 }  // namespace untersetzung

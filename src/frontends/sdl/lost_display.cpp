@@ -34,8 +34,8 @@ Language language = Language::English;  // of the lines, as the handlers have no
   const bool closed = error == 0 || error == EPIPE || error == ECONNRESET || error == EAGAIN;
   const std::string name = QuotedName(DisplayString(display));
   const bool opening = window_state == WindowState::kOpening;
-  EndWith(Said(opening ? MessageId::CannotOpenDisplay : MessageId::LostDisplay, language, {name}),
-          closed ? Said(MessageId::XServerClosedConnection, language) : SystemReason(error),
+  EndWith(Said(opening ? NativeMessageId::CannotOpenDisplay : NativeMessageId::LostDisplay, language, {name}),
+          closed ? Said(NativeMessageId::XServerClosedConnection, language) : SystemReason(error),
           opening ? 1 : kLostDisplayStatus);
 }
 
@@ -47,12 +47,13 @@ int ReportRefusedRequest(Display* display, XErrorEvent* event) {
   if (window_state == WindowState::kClosing) return 0;
   char what[128] = "";
   XGetErrorText(display, event->error_code, what, sizeof what);
-  const std::string reason = Said(MessageId::XServerRefusedRequest, language, {what});
+  const std::string reason = Said(NativeMessageId::XServerRefusedRequest, language, {what});
   const std::string name = QuotedName(DisplayString(display));
   if (window_state == WindowState::kOpening) {
-    EndWith(Said(MessageId::CannotOpenWindowOn, language, {Said(MessageId::TheDisplay, language, {name})}), reason, 1);
+    EndWith(Said(NativeMessageId::CannotOpenWindowOn, language, {Said(NativeMessageId::TheDisplay, language, {name})}),
+            reason, 1);
   }
-  EndWith(Said(MessageId::LostWindowOnDisplay, language, {name}), reason, kLostDisplayStatus);
+  EndWith(Said(NativeMessageId::LostWindowOnDisplay, language, {name}), reason, kLostDisplayStatus);
 }
 
 }  // namespace

@@ -89,13 +89,14 @@ std::filesystem::path PicturesFolder(Environment environment) {
 Result<std::filesystem::path> KeepPicture(const std::filesystem::path& folder, std::string_view png, std::time_t when,
                                           Language language) {
   if (folder.empty()) {
-    return Failure{Said(MessageId::CannotSavePicture, language) + ": " + Said(MessageId::NoPicturesFolder, language)};
+    return Failure{Said(NativeMessageId::CannotSavePicture, language) + ": " +
+                   Said(NativeMessageId::NoPicturesFolder, language)};
   }
   for (int number = 1;; ++number) {
     const std::filesystem::path path = folder / NameAt(when, number);
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
-    const std::string what = Said(MessageId::CannotSavePictureAs, language, {QuotedName(path.native())});
+    const std::string what = Said(NativeMessageId::CannotSavePictureAs, language, {QuotedName(path.native())});
     if (fd < 0) return Failure{what + ": " + SystemReason(errno)};
     const bool written = WriteAll(fd, png);
     const int write_error = errno;

@@ -106,7 +106,7 @@ bool SdlFrontend::OpenDisplay() {
   }
   if (!drivers_without_a_window_ && ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
     library_lines.reset();
-    ReportNoWindow(language_, nullptr, Said(MessageId::DriverShowsNoWindow, language_));
+    ReportNoWindow(language_, nullptr, Said(NativeMessageId::DriverShowsNoWindow, language_));
     CloseDisplay();
     return false;
   }

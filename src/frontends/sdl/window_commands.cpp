@@ -24,14 +24,14 @@ std::optional<WindowCommand> WindowCommandOf(std::int32_t sdl_keycode, std::uint
 
 void CopyTable(const ProgramState& state, bool extended, Language language) {
   if (SDL_SetClipboardText(TableGrid(TableAsItStands(state, extended)).c_str()) != 0) {
-    ReportFailure("untersetzung", Said(MessageId::CannotCopyTable, language), SDL_GetError());
+    ReportFailure("untersetzung", Said(NativeMessageId::CannotCopyTable, language), SDL_GetError());
   }
 }
 
 void SavePicture(const Framebuffer& screen, const Palette& palette, Language language) {
   const Result<std::string> png = EncodeScreenPng(screen, palette);
   if (!png) {
-    ReportFailure("untersetzung", Said(MessageId::CannotSavePicture, language), png.Reason());
+    ReportFailure("untersetzung", Said(NativeMessageId::CannotSavePicture, language), png.Reason());
     return;
   }
   const auto environment = [](const char* name) -> const char* { return std::getenv(name); };

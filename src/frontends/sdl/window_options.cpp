@@ -14,10 +14,9 @@ constexpr std::array kWindowOptions = {kLanguageOption, kExtendedOption, kHelpOp
 
 Result<WindowOptions> ParseWindowArguments(int argc, const char* const* argv, Language locale_language) {
   const Language messages = MessageLanguage(argc, argv, locale_language);
-  const std::string see_help = Said(MessageId::SeeHelp, messages);
-  const std::string note = Said(MessageId::WindowUnknownNote, messages, {OptionList(kWindowOptions, messages)});
-  const Result<GivenOptions> given =
-      ParseOptions(argc, argv, kWindowOptions, messages, UnknownArgument::Refused, note);
+  const std::string see_help = Said(NativeMessageId::SeeHelp, messages);
+  const std::string note = Said(NativeMessageId::WindowUnknownNote, messages, {OptionList(kWindowOptions, messages)});
+  const Result<GivenOptions> given = ParseOptions(argc, argv, kWindowOptions, messages, note);
   if (!given) return Failure{given.Reason() + see_help};
   const Result<ProgramOptions> program = ReadProgramOptions(*given, locale_language, messages);
   if (!program) return Failure{program.Reason() + see_help};
@@ -27,8 +26,8 @@ Result<WindowOptions> ParseWindowArguments(int argc, const char* const* argv, La
 }
 
 std::string WindowHelp(Language language) {
-  return std::string(MessageText(MessageId::WindowHelpStart, language)) + "\n" +
-         OptionsHelp(kWindowOptions, language) + "\n" + std::string(MessageText(MessageId::WindowHelpEnd, language));
+  return std::string(MessageText(NativeMessageId::WindowHelpStart, language)) + "\n" +
+         OptionsHelp(kWindowOptions, language) + "\n" + std::string(MessageText(NativeMessageId::WindowHelpEnd, language));
 }
 
 }  // namespace untersetzung

@@ -73,9 +73,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void untersetzung_hand_table() {
 int main(int argc, char** argv) {
   using namespace untersetzung;
   ProgramOptions options;
-  if (const auto given = ParseOptions(argc, argv, kWebOptions, Language::German, UnknownArgument::PassedOver)) {
-    options.extended = given->Has(kExtendedOption.name);
-    if (const auto read = ReadProgramOptions(*given, Language::German, Language::German)) options = *read;
+  const auto given = GivenOptionsOf(argc, argv, kWebOptions, UnknownArgument::PassedOver);
+  if (const auto* read = std::get_if<GivenOptions>(&given)) {
+    options.extended = read->Has(kExtendedOption.name);
+    if (const auto program = ProgramOptionsOf(*read, Language::German)) options = *program;
   }
   WebFrontend frontend;
   const PageSetupsStore setups(options.language);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "app/table_export.h"
 #include "app/table_text.h"
@@ -107,7 +108,8 @@ bool WebFrontend::InputQueued() {
       token_.resize(bytes + 1);
       continue;
     }
-    if (auto event = reader_.Read(std::string_view(token_.data(), bytes))) {
+    const std::variant<InputEvent, TokenFault> read = reader_.Read(std::string_view(token_.data(), bytes));
+    if (const auto* event = std::get_if<InputEvent>(&read)) {
       next_ = *event;
     } else {
       untersetzung_refuse_input();
