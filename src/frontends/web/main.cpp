@@ -61,10 +61,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_setups_check() {
   return fault.c_str();
 }
 
-// Hands the page the table as it stands, as WebFrontend::Narrate does with a
-// picture that waits; the page calls it while the program waits.
+// Hand the page the table as it stands and the narration of the picture that
+// waits, where WebFrontend::Narrate only kept them; the page calls them while
+// the program waits.
 extern "C" EMSCRIPTEN_KEEPALIVE void untersetzung_hand_table() {
   if (running_frontend != nullptr) running_frontend->HandTable();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void untersetzung_hand_narration() {
+  if (running_frontend != nullptr) running_frontend->HandNarration();
 }
 
 // --extended, and --lang with a language's code. Arguments the program does

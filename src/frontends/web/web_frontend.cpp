@@ -48,9 +48,10 @@ EM_JS(void, untersetzung_present, (const void* rgba, const void* indices, int pi
                          { indices: HEAPU8.subarray(indices, indices + pixels), colours: HEAPU8.subarray(colours, colours + 48) });
 });
 
-// Whether the page wants the table with each picture that waits.
-EM_JS(int, untersetzung_wants_table, (), {
-  return Module["host"].wantsTable() ? 1 : 0;
+// Whether the page wants the table and the narration with the picture that
+// waits now.
+EM_JS(int, untersetzung_wants_narration, (), {
+  return Module["host"].wantsNarration() ? 1 : 0;
 });
 
 // The table as it stands, as CSV, and the settings it was built from as
@@ -118,14 +119,27 @@ bool WebFrontend::InputQueued() {
 
 InputEvent WebFrontend::WaitInput() {
   while (!InputQueued()) untersetzung_await_input();
+  kept_.reset();
   return *std::exchange(next_, std::nullopt);
 }
 
 void WebFrontend::ClearConsole() { untersetzung_clear_console(); }
 
 void WebFrontend::Narrate(std::string_view highlight_cp437, const ShownTexts& texts) {
+  if (untersetzung_wants_narration() == 0) {
+    kept_ = Kept{highlight_cp437, &texts};
+    return;
+  }
   // The table first: the page lays its texts out with it.
-  if (untersetzung_wants_table() != 0) HandTable();
+  HandTable();
+  Say(highlight_cp437, texts);
+}
+
+void WebFrontend::HandNarration() {
+  if (kept_) Say(kept_->highlight_cp437, *kept_->texts);
+}
+
+void WebFrontend::Say(std::string_view highlight_cp437, const ShownTexts& texts) {
   said_ = Cp437ToUtf8(highlight_cp437);
   shown_.clear();
   boxes_.clear();
