@@ -125,22 +125,22 @@ InputEvent WebFrontend::WaitInput() {
 
 void WebFrontend::ClearConsole() { untersetzung_clear_console(); }
 
-void WebFrontend::Narrate(std::string_view highlight_cp437, const ShownTexts& texts) {
+void WebFrontend::Narrate(const HighlightText& highlight, const ShownTexts& texts) {
   if (untersetzung_wants_narration() == 0) {
-    kept_ = Kept{highlight_cp437, &texts};
+    kept_ = Kept{&highlight, &texts};
     return;
   }
   // The table first: the page lays its texts out with it.
   HandTable();
-  Say(highlight_cp437, texts);
+  Say(highlight, texts);
 }
 
 void WebFrontend::HandNarration() {
-  if (kept_) Say(kept_->highlight_cp437, *kept_->texts);
+  if (kept_) Say(*kept_->highlight, *kept_->texts);
 }
 
-void WebFrontend::Say(std::string_view highlight_cp437, const ShownTexts& texts) {
-  said_ = Cp437ToUtf8(highlight_cp437);
+void WebFrontend::Say(const HighlightText& highlight, const ShownTexts& texts) {
+  said_ = Cp437ToUtf8(highlight.Made());
   shown_.clear();
   boxes_.clear();
   texts.ForEachInReadingOrder([&](const ShownTexts::Entry& e) {

@@ -41,7 +41,7 @@ class WebFrontend final : public Frontend {
   // page's first run wants none at its first wait, so that the code making
   // them is none of what that run needs.
   bool Narrates() const override { return true; }
-  void Narrate(std::string_view highlight_cp437, const ShownTexts& texts) override;
+  void Narrate(const HighlightText& highlight, const ShownTexts& texts) override;
   // The state whose table goes to the page, as the runner's --csv writes it,
   // with the settings it was built from in the language of the program's
   // options; until it is given, the page gets no table.
@@ -56,7 +56,7 @@ class WebFrontend final : public Frontend {
 
  private:
   // What the highlight is on and the screen's texts, to the page.
-  void Say(std::string_view highlight_cp437, const ShownTexts& texts);
+  void Say(const HighlightText& highlight, const ShownTexts& texts);
 
   // The picture as the canvas takes it, each word's bytes R, G, B, A; written
   // whole by every Present before the page reads it.
@@ -73,11 +73,11 @@ class WebFrontend final : public Frontend {
   // The last token taken and its NUL; grown for a longer one (a click's
   // numbers may have any number of leading zeros).
   std::string token_ = std::string(16, '\0');
-  // The narration of this wait while the page does not want it yet: the
-  // console's highlight text and the drawing layer's texts, neither of which
-  // changes while the program waits. Dropped when the wait ends.
+  // The narration of this wait while the page does not want it yet, as the
+  // program hands it over: neither changes while the program waits. Dropped
+  // when the wait ends.
   struct Kept {
-    std::string_view highlight_cp437;
+    const HighlightText* highlight;
     const ShownTexts* texts;
   };
   std::optional<Kept> kept_;
