@@ -103,18 +103,21 @@ bool WebFrontend::InputQueued() {
   while (!next_) {
     const int length = untersetzung_take_input(token_.data(), static_cast<int>(token_.size()));
     if (length < 0) return false;
-    const auto bytes = static_cast<std::size_t>(length);
-    if (bytes >= token_.size()) {
-      token_.resize(bytes + 1);
-      continue;
-    }
-    if (auto event = reader_.Read(std::string_view(token_.data(), bytes))) {
-      next_ = *event;
-    } else {
-      untersetzung_refuse_input();
-    }
+    TakeToken(static_cast<std::size_t>(length));
   }
   return true;
+}
+
+// Out of line: the page's first run comes to its first wait with nothing
+// queued, so that none of this is what it needs before its first picture.
+[[gnu::noinline]] void WebFrontend::TakeToken(std::size_t bytes) {
+  if (bytes >= token_.size()) {
+    token_.resize(bytes + 1);
+  } else if (auto event = reader_.Read(std::string_view(token_.data(), bytes))) {
+    next_ = *event;
+  } else {
+    untersetzung_refuse_input();
+  }
 }
 
 InputEvent WebFrontend::WaitInput() {

@@ -55,6 +55,9 @@ class WebFrontend final : public Frontend {
   void HandNarration();
 
  private:
+  // The token of `bytes` bytes the page has queued: taken where it fits
+  // into token_, which grows where it does not.
+  void TakeToken(std::size_t bytes);
   // What the highlight is on and the screen's texts, to the page.
   void Say(const HighlightText& highlight, const ShownTexts& texts);
 
