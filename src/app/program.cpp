@@ -37,9 +37,10 @@ RunOutcome Program::Run() {
     graphics_.SetRGBPalette(1, 40, 40, 40);
     graphics_.SetRGBPalette(7, 20, 20, 20);
     graphics_.SetRGBPalette(9, 5, 5, 5);
-    // Only the extended mode has memories; a store it cannot read is said at once.
+    // Only the extended mode has memories; a store it cannot read is said at
+    // once. One that holds nothing leaves them empty, as they start.
     const SetupsStore* setups = options_.extended ? setups_store_ : nullptr;
-    if (setups != nullptr) ReadSetupsAtStart(*setups, state_.Setups);
+    if (setups != nullptr && !setups->HoldsNothing()) ReadSetupsAtStart(*setups, state_.Setups);
     GearTableScreen(ScreenContext{{graphics_, console_}, TextsOf(options_.language), options_, setups}, state_);
     mode_.CloseGraph();
     return {};

@@ -18,6 +18,9 @@ class SetupsStore {
   virtual ~SetupsStore() = default;
 
   virtual std::variant<SetupMemories, SetupFileError> Read() const = 0;
+  // True where the store surely holds nothing, which reads as nine empty
+  // memories; false where it cannot tell without reading.
+  virtual bool HoldsNothing() const { return false; }
 
   // Memory `index` (0 to 8) set to `setup`, or emptied, after reading the
   // store again; the memories as the store then holds them.

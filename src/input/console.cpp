@@ -9,7 +9,7 @@ std::optional<ScreenPoint> Console::AwaitCode(bool take_click) {
     // The picture is shown only when the program would otherwise wait with an old one.
     if (!frontend_.InputQueued()) {
       frontend_.Present(screen_, palette_);
-      if (texts_ != nullptr) frontend_.Narrate(narration_, *texts_);
+      if (texts_ != nullptr) frontend_.Narrate(made_by_ != nullptr ? *made_by_ : narration_, *texts_);
     }
     const InputEvent event = frontend_.WaitInput();
     if (!event.click) {

@@ -39,7 +39,19 @@ class Console {
   void KeepNarration(const ShownTexts* texts) { texts_ = texts; }
   bool Narrating() const { return texts_ != nullptr; }
   void Narrate(std::string_view cp437) {
-    if (texts_ != nullptr) narration_ = cp437;
+    if (texts_ == nullptr) return;
+    narration_.text = cp437;
+    made_by_ = nullptr;
+  }
+  // What the highlight is on, made only where a front end reads it: `said`
+  // makes the same text at every wait until it is replaced or settled.
+  void Narrate(const HighlightText& said) {
+    if (texts_ != nullptr) made_by_ = &said;
+  }
+  // `said` is going: where it is still what the highlight is on, its text
+  // stays in its place.
+  void Settle(const HighlightText& said) {
+    if (made_by_ == &said) Narrate(said.Made());
   }
 
  private:
@@ -51,8 +63,14 @@ class Console {
   const Framebuffer& screen_;
   const Palette& palette_;
   TraceSink* trace_;
+  // A narration given as its text.
+  struct Given final : HighlightText {
+    Text Made() const override { return text; }
+    Text text;
+  };
   const ShownTexts* texts_ = nullptr;
-  Text narration_;
+  Given narration_;
+  const HighlightText* made_by_ = nullptr;  // instead of narration_
   KeyCodes pending_;  // the key press being read
   std::uint8_t next_code_ = 0;
 };

@@ -19,6 +19,16 @@ struct ProgramEnd {
   Reason reason;
 };
 
+// What the highlight is on, in code page 437, made only when a front end
+// reads it: a front end may not need it until later in the same wait.
+class HighlightText {
+ public:
+  virtual Text Made() const = 0;
+
+ protected:
+  ~HighlightText() = default;
+};
+
 // Where the picture goes, where input comes from and where console lines are
 // written: each program provides one.
 class Frontend {
@@ -42,9 +52,10 @@ class Frontend {
 
   // A front end that serves a screen reader is told, with each picture that
   // waits for input, what the highlight is on and which texts the screen
-  // shows. The others are told nothing, and nothing is kept for them.
+  // shows; both stay as they are until the wait ends. The others are told
+  // nothing, and nothing is kept for them.
   virtual bool Narrates() const { return false; }
-  virtual void Narrate(std::string_view /*highlight_cp437*/, const ShownTexts& /*texts*/) {}
+  virtual void Narrate(const HighlightText& /*highlight*/, const ShownTexts& /*texts*/) {}
 };
 
 }  // namespace untersetzung

@@ -39,6 +39,27 @@ MenuCell Moved(MenuCell cell, KeyCode key, const MenuStyle& style) {
   }
 }
 
+// What the narrator says of the current cell, made only where a front end
+// reads it; settled into the console's text when the menu ends.
+class CellSaid final : public HighlightText {
+ public:
+  CellSaid(Console& console, const CellNarrator& narrator) : console_(console), narrator_(narrator) {}
+  CellSaid(const CellSaid&) = delete;
+  CellSaid& operator=(const CellSaid&) = delete;
+  ~CellSaid() { console_.Settle(*this); }
+
+  void Say(MenuCell cell) {
+    cell_ = cell;
+    console_.Narrate(*this);
+  }
+  Text Made() const override { return narrator_.Describe(cell_); }
+
+ private:
+  Console& console_;
+  const CellNarrator& narrator_;
+  MenuCell cell_{};
+};
+
 }  // namespace
 
 MenuDecision RunMenu(UiContext ui, MenuCell start, const MenuGrid& grid, const MenuStyle& style,
@@ -65,9 +86,10 @@ MenuDecision RunMenu(UiContext ui, MenuCell start, const MenuGrid& grid, const M
     PaintItem(graphics, grid.Item(column, row), style, role);
     order.Painted(column, row);
   };
+  std::optional<CellSaid> said;
+  if (ui.narrator != nullptr && console.Narrating()) said.emplace(console, *ui.narrator);
   const auto narrate = [&] {
-    if (ui.narrator == nullptr || !console.Narrating()) return;
-    console.Narrate(ui.narrator->Describe(current_cell));
+    if (said) said->Say(current_cell);
   };
   narrate();
   const auto paint_old_cell = [&] {

@@ -27,9 +27,9 @@ class NarratedFrontend final : public Frontend {
   void ClearConsole() override {}
   void WriteConsoleLine(std::string_view) override {}
   bool Narrates() const override { return true; }
-  void Narrate(std::string_view said, const ShownTexts& shown) override {
+  void Narrate(const HighlightText& said, const ShownTexts& shown) override {
     ++narrations;
-    highlight = Cp437ToUtf8(said);
+    highlight = Cp437ToUtf8(said.Made());
     texts.clear();
     shown.ForEachInReadingOrder([&](const ShownTexts::Entry& e) { texts.push_back(Cp437ToUtf8(e.text)); });
   }

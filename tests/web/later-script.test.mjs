@@ -6,6 +6,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
+import { assistive } from "./support/assistive.mjs";
 import { openPage } from "./support/browser.mjs";
 import { Calculator } from "./support/calculator.mjs";
 import { downloaded } from "./support/downloads.mjs";
@@ -34,14 +35,6 @@ async function interceptLaterScript(reply = null) {
   });
   return { asked, release: async () => { await asked; await held.continue(); } };
 }
-
-// What the page gives assistive technology, and the gear table.
-const assistive = (on) => on.evaluate(() => ({
-  spoken: document.getElementById("spoken").textContent,
-  screenText: document.getElementById("screen-text").innerHTML,
-  chart: document.getElementById("chart").outerHTML.replace(/<p id="chart-date">[^<]*<\/p>/, ""),
-  enlarge: document.querySelector('[data-action="enlarge"]').getAttribute("aria-pressed"),
-}));
 
 // Waits for the program's first wait, without the later script.
 const started = (on) => on.waitForFunction(

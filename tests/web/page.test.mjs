@@ -7,6 +7,8 @@ import { readFileSync, readdirSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { describe, it } from "node:test";
 
+import { assistive } from "./support/assistive.mjs";
+import { openPage } from "./support/browser.mjs";
 import { Calculator } from "./support/calculator.mjs";
 import { sitePath } from "./support/paths.mjs";
 import {
@@ -314,15 +316,22 @@ describe("waiting", () => {
 });
 
 describe("the program's two parts", () => {
-  it("holds the keys typed before the program's rest has come, and answers them all in order once it is there", async () => {
+  // The page's request for the program's rest, held back: resolves with it.
+  async function holdRest() {
     const restFile = /\/untersetzung-rest\.[0-9a-f]{16}\.wasm$/;
     await page.setRequestInterception(true);
-    const asked = new Promise((resolve) => {
+    return new Promise((resolve) => {
       page.on("request", (request) => {
         if (restFile.test(request.url())) resolve(request);
         else request.continue();
       });
     });
+  }
+  const release = (held) =>
+    held.respond({ status: 200, contentType: "application/wasm", body: readFileSync(`${sitePath}/${held.url().split("/").pop()}`) });
+
+  it("holds the keys typed before the program's rest has come, and answers them all in order once it is there", async () => {
+    const asked = holdRest();
     await page.goto(site.url);
     await page.waitForFunction(() => window.untersetzung?.frames > 0);
     const held = await asked;
@@ -331,12 +340,41 @@ describe("the program's two parts", () => {
     const calculator = new Calculator(page);
     const { frames, waiting } = await calculator.state();
     assert.deepEqual({ frames, waiting }, { frames: 1, waiting: false }, "the program answered a key before its rest came");
-    await held.respond({ status: 200, contentType: "application/wasm", body: readFileSync(`${sitePath}/${held.url().split("/").pop()}`) });
+    await release(held);
     calculator.keys = keys.map(([token]) => token);
     await calculator.settleAfter(frames);
     await assertShowsHeadlessScreen(calculator);
     assertNoProblems();
   });
+
+  // The first run's first wait only keeps what its narration and table are
+  // made of, until the rest is there.
+  for (const [what, keys] of [["the first picture", []], ["the picture after a session replayed", ["Down", "Right"]]]) {
+    it(`with the rest coming late, ${what} is said, with its texts and table, as where it came at once`, async () => {
+      const asked = holdRest();
+      const address = keys.length === 0 ? site.url : `${site.url}#keys=${keys.join("+")}`;
+      await page.goto(address);
+      // Started, and so at its first wait.
+      await page.waitForFunction(() => window.untersetzung?.options != null);
+      await release(await asked);
+      const calculator = new Calculator(page);
+      calculator.keys = [...keys];
+      await calculator.settled();
+      await assertShowsHeadlessScreen(calculator);
+      const given = await assistive(page);
+      assert.match(given.spoken, /, Ritzel \d+, Hauptzahnrad \d+/);
+      const reference = await openPage(browser);
+      try {
+        await reference.page.setViewport({ width: 1400, height: 1100 });
+        await Calculator.open(reference.page, address);
+        assert.deepEqual(given, await assistive(reference.page));
+        assert.deepEqual(reference.problems, []);
+      } finally {
+        await reference.page.browserContext().close();
+      }
+      assertNoProblems();
+    });
+  }
 });
 
 describe("failures", () => {

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <variant>
@@ -12,10 +13,28 @@
 #include "app/program.h"
 #include "frontends/web/page_setups.h"
 #include "frontends/web/web_frontend.h"
+#include "text/language.h"
 
 namespace {
 
 constexpr std::array kWebOptions = {untersetzung::kLanguageOption, untersetzung::kExtendedOption};
+
+// Their names separated by blanks, with a NUL: made by the compiler, so that
+// the page's question costs the program nothing.
+constexpr std::size_t kOptionNamesSize = [] {
+  std::size_t size = 0;
+  for (const auto& option : kWebOptions) size += option.name.size() + 1;  // a blank before the next, or the NUL
+  return size;
+}();
+constexpr std::array<char, kOptionNamesSize> kOptionNames = [] {
+  std::array<char, kOptionNamesSize> names{};
+  std::size_t at = 0;
+  for (const auto& option : kWebOptions) {
+    if (at > 0) names[at++] = ' ';
+    for (const char c : option.name) names[at++] = c;
+  }
+  return names;
+}();
 
 // clang-format off
 EM_JS(void, untersetzung_ended, (int exit_code), {
@@ -37,14 +56,7 @@ untersetzung::WebFrontend* running_frontend = nullptr;
 
 // The options main takes, separated by blanks: the page offers a switch for
 // each and passes only these.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_options() {
-  static const std::string names = [] {
-    std::string list;
-    for (const auto& option : kWebOptions) list += (list.empty() ? "" : " ") + std::string(option.name);
-    return list;
-  }();
-  return names.c_str();
-}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_options() { return kOptionNames.data(); }
 
 // Why the program would not read the setups file the page is loading, empty
 // where it would: the page keeps only a file that the program reads as it
@@ -61,10 +73,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* untersetzung_setups_check() {
   return fault.c_str();
 }
 
-// Hands the page the table as it stands, as WebFrontend::Narrate does with a
-// picture that waits; the page calls it while the program waits.
+// Hand the page the table as it stands and the narration of the picture that
+// waits, where WebFrontend::Narrate only kept them; the page calls them while
+// the program waits.
 extern "C" EMSCRIPTEN_KEEPALIVE void untersetzung_hand_table() {
   if (running_frontend != nullptr) running_frontend->HandTable();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void untersetzung_hand_narration() {
+  if (running_frontend != nullptr) running_frontend->HandNarration();
 }
 
 // --extended, and --lang with a language's code. Arguments the program does
@@ -76,7 +93,9 @@ int main(int argc, char** argv) {
   const auto given = GivenOptionsOf(argc, argv, kWebOptions, UnknownArgument::PassedOver);
   if (const auto* read = std::get_if<GivenOptions>(&given)) {
     options.extended = read->Has(kExtendedOption.name);
-    if (const auto program = ProgramOptionsOf(*read, Language::German)) options = *program;
+    if (const auto code = read->Value(kLanguageOption.name)) {
+      options.language = LanguageOfCode(*code).value_or(options.language);
+    }
   }
   WebFrontend frontend;
   const PageSetupsStore setups(options.language);

@@ -53,6 +53,10 @@ std::variant<SetupMemories, SetupFileError> PageSetupsStore::Read() const {
   return ReadPageSetups(PageSetupsText::Stored, language_);
 }
 
+bool PageSetupsStore::HoldsNothing() const {
+  return untersetzung_setups_text(static_cast<int>(PageSetupsText::Stored), nullptr, 0) < 0;
+}
+
 std::variant<SetupMemories, SetupFileError> PageSetupsStore::Keep(std::size_t index,
                                                                   const std::optional<Setup>& setup) const {
   std::variant<SetupMemories, SetupFileError> read = Read();

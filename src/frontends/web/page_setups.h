@@ -28,6 +28,8 @@ class PageSetupsStore final : public SetupsStore {
   explicit PageSetupsStore(Language language) : language_(language) {}
 
   std::variant<SetupMemories, SetupFileError> Read() const override;
+  // Where the browser's storage has no text.
+  bool HoldsNothing() const override;
   std::variant<SetupMemories, SetupFileError> Keep(std::size_t index,
                                                    const std::optional<Setup>& setup) const override;
   // As a line over the page's picture, in the page's words.

@@ -49,9 +49,10 @@ EM_JS(void, untersetzung_present, (const void* rgba, const void* indices, int pi
                          { indices: HEAPU8.subarray(indices, indices + pixels), colours: HEAPU8.subarray(colours, colours + 48) });
 });
 
-// Whether the page wants the table with each picture that waits.
-EM_JS(int, untersetzung_wants_table, (), {
-  return Module["host"].wantsTable() ? 1 : 0;
+// Whether the page wants the table and the narration with the picture that
+// waits now.
+EM_JS(int, untersetzung_wants_narration, (), {
+  return Module["host"].wantsNarration() ? 1 : 0;
 });
 
 // The table as it stands, as CSV, and the settings it was built from as
@@ -103,32 +104,50 @@ bool WebFrontend::InputQueued() {
   while (!next_) {
     const int length = untersetzung_take_input(token_.data(), static_cast<int>(token_.size()));
     if (length < 0) return false;
-    const auto bytes = static_cast<std::size_t>(length);
-    if (bytes >= token_.size()) {
-      token_.resize(bytes + 1);
-      continue;
-    }
-    const std::variant<InputEvent, TokenFault> read = reader_.Read(std::string_view(token_.data(), bytes));
-    if (const auto* event = std::get_if<InputEvent>(&read)) {
-      next_ = *event;
-    } else {
-      untersetzung_refuse_input();
-    }
+    TakeToken(static_cast<std::size_t>(length));
   }
   return true;
 }
 
+// Out of line: the page's first run comes to its first wait with nothing
+// queued, so that none of this is what it needs before its first picture.
+[[gnu::noinline]] void WebFrontend::TakeToken(std::size_t bytes) {
+  if (bytes >= token_.size()) {
+    token_.resize(bytes + 1);
+    return;
+  }
+  const std::variant<InputEvent, TokenFault> read = reader_.Read(std::string_view(token_.data(), bytes));
+  if (const auto* event = std::get_if<InputEvent>(&read)) {
+    next_ = *event;
+  } else {
+    untersetzung_refuse_input();
+  }
+}
+
 InputEvent WebFrontend::WaitInput() {
   while (!InputQueued()) untersetzung_await_input();
+  kept_.reset();
   return *std::exchange(next_, std::nullopt);
 }
 
 void WebFrontend::ClearConsole() { untersetzung_clear_console(); }
 
-void WebFrontend::Narrate(std::string_view highlight_cp437, const ShownTexts& texts) {
+void WebFrontend::Narrate(const HighlightText& highlight, const ShownTexts& texts) {
+  if (untersetzung_wants_narration() == 0) {
+    kept_ = Kept{&highlight, &texts};
+    return;
+  }
   // The table first: the page lays its texts out with it.
-  if (untersetzung_wants_table() != 0) HandTable();
-  said_ = Cp437ToUtf8(highlight_cp437);
+  HandTable();
+  Say(highlight, texts);
+}
+
+void WebFrontend::HandNarration() {
+  if (kept_) Say(*kept_->highlight, *kept_->texts);
+}
+
+void WebFrontend::Say(const HighlightText& highlight, const ShownTexts& texts) {
+  said_ = Cp437ToUtf8(highlight.Made());
   shown_.clear();
   boxes_.clear();
   texts.ForEachInReadingOrder([&](const ShownTexts::Entry& e) {

@@ -34,24 +34,33 @@ class WebFrontend final : public Frontend {
   InputEvent WaitInput() override;
   void ClearConsole() override;
   void WriteConsoleLine(std::string_view cp437) override;
-  // The page keeps a screen reader's live region and the screen's texts.
+  // The page keeps a screen reader's live region and the screen's texts. It
+  // gets them, and the table before them, with every picture that waits
+  // where it says it wants them then; else they are only kept, and the page
+  // asks for them (HandTable, HandNarration) while the program waits: the
+  // page's first run wants none at its first wait, so that the code making
+  // them is none of what that run needs.
   bool Narrates() const override { return true; }
-  void Narrate(std::string_view highlight_cp437, const ShownTexts& texts) override;
+  void Narrate(const HighlightText& highlight, const ShownTexts& texts) override;
   // The state whose table goes to the page, as the runner's --csv writes it,
   // with the settings it was built from in the language of the program's
-  // options; until it is given, the page gets no table. The page gets it with
-  // every picture that waits where it says it wants it then, and else asks
-  // for it (HandTable) while the program waits: the page's first run wants
-  // none at its first wait, so that the code making it is none of what that
-  // run needs.
+  // options; until it is given, the page gets no table.
   void KeepTableOf(const ProgramState& state, const ProgramOptions& options) {
     table_state_ = &state;
     options_ = options;
   }
   // Hands the page the table as it stands now.
   void HandTable();
+  // Hands the page the narration kept at this wait, if one was.
+  void HandNarration();
 
  private:
+  // The token of `bytes` bytes the page has queued: taken where it fits
+  // into token_, which grows where it does not.
+  void TakeToken(std::size_t bytes);
+  // What the highlight is on and the screen's texts, to the page.
+  void Say(const HighlightText& highlight, const ShownTexts& texts);
+
   // The picture as the canvas takes it, each word's bytes R, G, B, A; written
   // whole by every Present before the page reads it.
   static constexpr int kPixels = kScreenWidth * kScreenHeight;
@@ -67,6 +76,14 @@ class WebFrontend final : public Frontend {
   // The last token taken and its NUL; grown for a longer one (a click's
   // numbers may have any number of leading zeros).
   std::string token_ = std::string(16, '\0');
+  // The narration of this wait while the page does not want it yet, as the
+  // program hands it over: neither changes while the program waits. Dropped
+  // when the wait ends.
+  struct Kept {
+    const HighlightText* highlight;
+    const ShownTexts* texts;
+  };
+  std::optional<Kept> kept_;
   std::string said_, shown_;  // the last narration, as UTF-8 for the page
   std::string boxes_;         // the boxes of the texts in shown_, a line each
 };

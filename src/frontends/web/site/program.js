@@ -68,11 +68,12 @@ const internalError = (what) => `The calculator stopped with an internal error (
 // holds stored setups: the extended mode reads them before it first waits,
 // and what of the program that takes depends on what they hold.
 //
-// The program hands the table with each picture that waits once the run
-// has both parts; the code that makes it is in the secondary. At the first
-// run's first wait the table is asked for as soon as the secondary is
-// there, and the picture's narration waits for it, since the page lays out
-// its texts with the table.
+// The program hands the table and the narration with each picture that
+// waits once the run has both parts; the code that makes them is in the
+// secondary. At the first run's first wait it only keeps them, and both are
+// asked for as soon as the secondary is there, the table first, since the
+// page lays out the texts with it; the narration only where that wait's
+// picture was shown.
 export async function prepareRun(program, host, onFailure) {
   const alone = program.runs++ === 0 && host.setupsText(storedSetups) === null;
   const failed = (error) => {
@@ -91,7 +92,6 @@ export async function prepareRun(program, host, onFailure) {
   });
   let complete = restModule !== null;
   let restIn = null;  // the secondary part being instantiated, once the first run first waits
-  let held = null;    // the narration of the first run's first wait, until its table is there
   let instance = null;  // the program, once made
   let markStarted;
   const started = new Promise((resolve) => { markStarted = resolve; });
@@ -105,20 +105,16 @@ export async function prepareRun(program, host, onFailure) {
     present(...picture) {
       if (!replaying()) host.present(...picture);
     },
-    wantsTable: () => complete,
-    narrate(...said) {
-      if (replaying()) return;
-      if (complete) host.narrate(...said);
-      else held = said;
-    },
+    wantsNarration: () => complete,
     peekInput: () => (complete ? host.peekInput() : null),
     inputArrived() {
       if (complete) return awaitInput();
+      const shown = !replaying();
       restIn ??= program.rest.then((module) => {
         addRest(module);
         complete = true;
         instance._untersetzung_hand_table();
-        if (held !== null) host.narrate(...held);
+        if (shown) instance._untersetzung_hand_narration();
       }).catch(failed);
       return restIn.then(awaitInput);
     },

@@ -38,8 +38,8 @@ async function firstRun({ lang, extended }) {
     inputArrived() { waiting = true; return new Promise(() => {}); },
     clearConsole() {}, writeConsoleLine() {}, setupsText: () => null, writeSetups: () => false, setupsRefused() {},
     language: () => lang,
-    // As in the page, the first run's first wait has no table.
-    wantsTable: () => false, table() {}, narrate() {},
+    // As in the page, the first run's first wait has no table and no narration.
+    wantsNarration: () => false, table() {}, narrate() {},
     ended(code) { failure ??= `it ended (exit code ${code}) before it waited for input`; },
   };
   const placeholders = new Proxy({}, {
