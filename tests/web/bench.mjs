@@ -9,11 +9,13 @@
 // HTML and stylesheet with one frame drawn in place of the program. Then the
 // same on a phone's network ("Fast 3G") with a processor 4× slower: a first
 // visit from the Brotli files, from gzip alone and from the files as they
-// are, beside the bare page, and a repeat visit from the service worker.
+// are, beside the bare page and the transport floor (the bare page once it
+// has the page's script and the compiled primary part, with the page's bytes),
+// and a repeat visit from the service worker.
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, gzipSync } from "node:zlib";
 
 import { serveDirectory } from "../../src/frontends/web/tools/serve.mjs";
 import { launchBrowser, serveSite } from "./support/browser.mjs";
@@ -52,6 +54,19 @@ function instantiatingPage(wasmFile) {
   return barePage.replace("draw();", `
 const imports = new Proxy({}, { get: () => new Proxy({}, { get: () => () => 0 }) });
 WebAssembly.instantiateStreaming(fetch("${wasmFile}"), imports).then(draw);`);
+}
+
+// What the first load's bytes cost before the program runs at all: the
+// bare page drawing once it has fetched the page's script and compiled the
+// WebAssembly's primary part, both asked for at once as the page asks for
+// them, and sending as many bytes as the site's page (its text rides along
+// in a comment). Served from a copy of the site, Brotli as the page is.
+function transportFloorPage(html, scriptFile, wasmFile) {
+  return barePage.replace("<link rel=\"icon\" href=\"data:,\">", `<link rel="icon" href="data:,">
+<link rel="preload" href="${wasmFile}" as="fetch" type="application/wasm" crossorigin>
+<link rel="preload" href="${scriptFile}" as="fetch" crossorigin>`).replace("draw();", `
+Promise.all([fetch("${scriptFile}").then((response) => response.text()),
+  WebAssembly.compileStreaming(fetch("${wasmFile}"))]).then(draw);`) + `<!-- ${html.replaceAll("--", "- -")} -->`;
 }
 
 // The site's page without its scripts, its first script's work on the
@@ -253,6 +268,13 @@ const bareServer = await serveDirectory(bareDir);
 const bareUrl = `http://127.0.0.1:${bareServer.address().port}/bare.html`;
 const bareSiteUrl = (name) => new URL(`${name}.html`, bareUrl).href;
 const hosts = [["gzip", siteWithout(/\.br$/)], ["nothing compressed", siteWithout(precompressed)]];
+const floorDir = siteWithout(/$^/);  // every file
+const scriptFile = readdirSync(sitePath).find((name) => hashedName.test(name) && name.endsWith(".js") && !afterFirstPicture.test(name));
+const floorPage = transportFloorPage(readFileSync(join(sitePath, "index.html"), "utf8"), scriptFile, wasmFile);
+writeFileSync(join(floorDir, "floor.html"), floorPage);
+writeFileSync(join(floorDir, "floor.html.br"), brotliCompressSync(floorPage));
+const floorServer = await serveDirectory(floorDir);
+const floorUrl = `http://127.0.0.1:${floorServer.address().port}/floor.html`;
 const hostServers = await Promise.all(hosts.map(([, dir]) => serveDirectory(dir)));
 const hostUrls = hostServers.map((host) => `http://127.0.0.1:${host.address().port}/`);
 const browser = await launchBrowser();
@@ -284,16 +306,23 @@ try {
   }
 
   // On the phone: a first visit from the Brotli files (the site's server),
-  // from gzip alone and from the files as they are, and the bare page, in
-  // turns; each beside the limit its own bytes set, two round trips (the
-  // page, then its script and WebAssembly together) or one for the bare page.
+  // from gzip alone and from the files as they are, the bare page and the
+  // transport floor, in turns; each beside the limit its own bytes set, two
+  // round trips (the page, then its script and WebAssembly together) or one
+  // for the bare page.
   const phoneSites = [["Brotli", url], ...hosts.map(([name], n) => [name, hostUrls[n]])];
   const onPhoneResults = await coldFirstPictures(browser,
-    [...phoneSites.map(([, at]) => ({ url: at, ready: programReady })), { url: bareUrl, ready: bareReady }], onPhone);
+    [...phoneSites.map(([, at]) => ({ url: at, ready: programReady })), { url: bareUrl, ready: bareReady },
+      { url: floorUrl, ready: bareReady }], onPhone);
+  const floorOnPhone = onPhoneResults.pop();
   const bareOnPhone = onPhoneResults.pop();
   const bareBytes = Buffer.byteLength(barePage);
   console.log(`on Fast 3G with 4× CPU, first visit: bare page (${bareBytes} B, one round trip, limit ` +
     `${ms(linkLimit(bareBytes, 1))}): drawn ${ms(bareOnPhone.drawn)}, frame ${ms(bareOnPhone.shown)}`);
+  const floorBytes = await firstLoadBytes(browser, floorUrl, bareReady);
+  console.log(`on Fast 3G with 4× CPU, first visit: the bare page once it has the page's script and the compiled ` +
+    `primary part (${floorBytes} B, limit ${ms(linkLimit(floorBytes, 2))}): drawn ${ms(floorOnPhone.drawn)} ` +
+    `(${(floorOnPhone.drawn / linkLimit(floorBytes, 2)).toFixed(2)}× the limit)`);
   for (const [n, [name, at]] of phoneSites.entries()) {
     const bytes = await firstLoadBytes(browser, at, programReady);
     const limit = linkLimit(bytes, 2);
@@ -314,6 +343,7 @@ try {
   await browser.close();
   server.close();
   bareServer.close();
+  floorServer.close();
   for (const host of hostServers) host.close();
-  for (const dir of [bareDir, ...hosts.map(([, at]) => at)]) rmSync(dir, { recursive: true, force: true });
+  for (const dir of [bareDir, floorDir, ...hosts.map(([, at]) => at)]) rmSync(dir, { recursive: true, force: true });
 }
