@@ -93,9 +93,7 @@ int main(int argc, char** argv) {
   const auto given = GivenOptionsOf(argc, argv, kWebOptions, UnknownArgument::PassedOver);
   if (const auto* read = std::get_if<GivenOptions>(&given)) {
     options.extended = read->Has(kExtendedOption.name);
-    if (const auto code = read->Value(kLanguageOption.name)) {
-      options.language = LanguageOfCode(*code).value_or(options.language);
-    }
+    if (const auto program = ProgramOptionsOf(*read, Language::German)) options = *program;
   }
   WebFrontend frontend;
   const PageSetupsStore setups(options.language);
