@@ -56,8 +56,15 @@
   if (wasm) {
     window.untersetzungProgram = compile(program);
     // The rest once the first part is in, so that it takes none of the
-    // link's bandwidth from what the first picture waits for.
-    window.untersetzungRest = window.untersetzungProgram.then(() => compile(rest));
+    // link's bandwidth from what the first picture waits for; and once the
+    // frame after that has begun, since asking for a file costs the page's
+    // thread a moment that the first picture and its frame would wait for.
+    // A hidden page draws no frames: it asks at once.
+    const afterNextFrame = () => new Promise((resolve) => {
+      if (document.visibilityState === "hidden") resolve();
+      else requestAnimationFrame(() => setTimeout(resolve));
+    });
+    window.untersetzungRest = window.untersetzungProgram.then(afterNextFrame).then(() => compile(rest));
   } else {
     window.untersetzungProgram = Promise.resolve({ file: program, problem: "no-wasm" });
     window.untersetzungRest = Promise.resolve({ file: rest, problem: "no-wasm" });
