@@ -97,6 +97,34 @@ describe("the first picture without the later script", () => {
     assertNoProblems();
   });
 
+  it("the buttons' titles come with the later script, in the language then chosen, and follow the language", async () => {
+    const titles = () => page.$$eval("[data-title]", (elements) =>
+      Object.fromEntries(elements.map((element) => [element.dataset.title, element.title])));
+    const later = await interceptLaterScript();
+    await page.goto(`${site.url}#lang=en`);
+    await started(page);
+    await later.asked;
+    const before = await titles();
+    assert.equal(before.hint, "Keys: ↑ ↓ ← → move · Enter chooses · 0–9 and ⌫ edit a number · Esc on the exit line ends");
+    assert.deepEqual(Object.entries(before).filter(([name, title]) => name !== "hint" && title !== ""), []);
+    await page.click('[data-lang="de"]');
+    await page.waitForFunction(() => document.documentElement.lang === "de");
+    await later.release();
+    await page.waitForFunction(() => window.untersetzung.later, { timeout: 10_000 });
+    const german = await titles();
+    assert.equal(german.undoTitle, "Die letzte Eingabe rückgängig machen (Strg+Z)");
+    assert.equal(german.printTitle, "Die Untersetzungstabelle als Tafel auf einer A4-Seite, mit den Einstellungen");
+    assert.match(german.hint, /^Tasten: /);
+    assert.deepEqual(Object.entries(german).filter(([, title]) => title === ""), []);
+    await page.click('[data-lang="en"]');
+    await page.waitForFunction(() => document.documentElement.lang === "en");
+    const english = await titles();
+    assert.equal(english.undoTitle, "Undo the last input (Ctrl+Z)");
+    assert.equal(english.csvTitle, "The gear table as a CSV file for a spreadsheet, as the headless runner's --csv writes it");
+    assert.deepEqual(Object.keys(english), Object.keys(german));
+    assertNoProblems();
+  });
+
   it("a later script that does not come is named, and the program goes on", async () => {
     await interceptLaterScript({ status: 404, contentType: "text/plain", body: "gone" });
     await page.goto(site.url);

@@ -159,6 +159,7 @@ function updateButtons() {
   for (const button of undoButtons) button.disabled = !switches.canUndo(session);
   const language = programLanguage();
   showPageLines(document, language);
+  later?.showTitles(language);
   notices.follow(language);
   sayLaterMissing(false);
   spoken.lang = screenText.lang = language;
