@@ -347,6 +347,46 @@ describe("the program's two parts", () => {
     assertNoProblems();
   });
 
+  // Asked for once the first picture's frame has begun, as the frame does
+  // not wait for the request; a hidden page draws no frames, and asks at once.
+  for (const [what, hidden] of [["a page on the screen", false], ["a hidden page", true]]) {
+    it(`${what} asks for the rest ${hidden ? "without waiting for a frame" : "after its first picture"}, and answers a key with it`, async () => {
+      // How many pictures the canvas had been given when the page asked.
+      await page.evaluateOnNewDocument(() => {
+        let pictures = 0;
+        const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+          ++pictures;
+          return putImageData.apply(this, args);
+        };
+        const fetchFile = window.fetch;
+        window.fetch = (file, ...more) => {
+          if (/-rest\.[0-9a-f]{16}\.wasm$/.test(String(file))) window.picturesWhenRestAsked = pictures;
+          return fetchFile(file, ...more);
+        };
+      });
+      if (hidden) {
+        await page.evaluateOnNewDocument(() => {
+          Object.defineProperty(Document.prototype, "visibilityState", { get: () => "hidden" });
+          window.requestAnimationFrame = () => 0;
+        });
+      }
+      const asked = holdRest();
+      await page.goto(site.url);
+      const held = await asked;
+      if (!hidden) assert.equal(await page.evaluate(() => window.picturesWhenRestAsked), 1);
+      await release(held);
+      const calculator = new Calculator(page);
+      await page.waitForFunction(() => window.untersetzung?.waiting);
+      const { frames } = await calculator.state();
+      await page.keyboard.press("ArrowDown");
+      calculator.keys = ["Down"];
+      await calculator.settleAfter(frames);
+      await assertShowsHeadlessScreen(calculator);
+      assertNoProblems();
+    });
+  }
+
   // The first run's first wait only keeps what its narration and table are
   // made of, until the rest is there.
   for (const [what, keys] of [["the first picture", []], ["the picture after a session replayed", ["Down", "Right"]]]) {
