@@ -13,6 +13,7 @@
 // has the page's script and the compiled primary part, with the page's bytes),
 // and a repeat visit from the service worker.
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { brotliCompressSync, gzipSync } from "node:zlib";
@@ -220,6 +221,28 @@ async function firstLoadBytes(browser, url, ready) {
   return bytes;
 }
 
+// How the emulated link moves each file of the first load: Chromium's
+// network emulation hands a response out in packets of 1,500 bytes, its
+// header block included, and the last one, however short, takes a whole
+// packet's time (7.5 ms on Fast 3G). As the site's server sends each file
+// to a browser that takes Brotli: [name, bytes, packets, bytes to spare].
+const packetBytes = 1500;
+function packetsOnTheLink(url, files) {
+  return Promise.all(files.map((file) => new Promise((resolve, reject) => {
+    get(new URL(file, url), { headers: { "Accept-Encoding": "br, gzip" } }, (response) => {
+      let bytes = `HTTP/1.1 ${response.statusCode} ${response.statusMessage}\r\n\r\n`.length;
+      for (let i = 0; i < response.rawHeaders.length; i += 2) {
+        bytes += `${response.rawHeaders[i]}: ${response.rawHeaders[i + 1]}\r\n`.length;
+      }
+      response.on("data", (chunk) => { bytes += chunk.length; });
+      response.on("end", () => {
+        const packets = Math.ceil(bytes / packetBytes);
+        resolve([file || "index.html", bytes, packets, packets * packetBytes - bytes]);
+      });
+    }).on("error", reject);
+  })));
+}
+
 // A copy of the site without the precompressed forms that `drop` matches:
 // a host that sends gzip only, or nothing compressed.
 function siteWithout(drop) {
@@ -331,6 +354,9 @@ try {
       `${ms((1000 * bytes) / fast3G.download)} = ${ms(limit)}): drawn ${ms(drawn)} (${(drawn / limit).toFixed(2)}× the limit, ` +
       `${(drawn / bareOnPhone.drawn).toFixed(2)}× the bare page), frame ${ms(shown)} (${(shown / limit).toFixed(2)}× the limit)`);
   }
+  const packets = await packetsOnTheLink(url, ["", scriptFile, wasmFile]);
+  console.log("on Fast 3G, the first load in whole packets of 1,500 B (headers included): " +
+    packets.map(([file, bytes, count, spare]) => `${file} ${bytes} B in ${count} (${spare} B to spare)`).join(", "));
   if ((await firstLoadBytes(browser, url, programReady)) !== firstLoad.brotli) {
     throw new Error(`the site's server did not send the Brotli forms (${firstLoad.brotli} B)`);
   }
